@@ -84,6 +84,7 @@ public:
     virtual bool eventsvisible() const { return true; }   // "Input Events" list's own flag
     virtual void addinputevent(const QString &) {}        // row at the top of "Input Events"
     virtual void outlong(const QByteArray &) {}           // log and send a finished message
+    virtual void incack() {}                              // one acknowledgement from the unit
 };
 
 } // namespace kov
