@@ -234,7 +234,7 @@ private:
     int s(int k) const;
     QString inputlable(int input) const;
     QString qoutlable(int output) const;
-    void builddropback();
+    void buildbackdrop();
 
     void drawbg(QPainter &p);
     void drawlines(QPainter &p);
