@@ -1,11 +1,8 @@
-#include <QApplication>
-#include <QLabel>
+#include "core/app.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QLabel w(QStringLiteral("KOV-1 editor"));
-    w.resize(687, 677);
-    w.show();
+    kov::App app(argc, argv);
+    kov::App::Startup();
     return app.exec();
 }

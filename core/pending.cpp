@@ -1,0 +1,173 @@
+// The main window's operations and handlers whose bodies are still to be
+// written. Each stands here empty, with a line saying what it will do, so the
+// window builds, binds and opens; whoever writes one moves it to the file of
+// its subject (core/ or editors/) and deletes it here.
+
+#include "core/main.h"
+
+namespace kov {
+
+// ---- menu actions ----
+bool main::Viewconfig_Action() { return true; }   // shows the unit configuration window: Configw showconfig(true)
+
+// ---- tick, download, page switching, window size ----
+void main::Timer() {}                   // one download step, the poll countdown, the upload block and the Nexil countdowns
+void main::statemcn() {}                // one step of the stepwise download
+void main::TabPanel1_Change() {}        // page entry work, window size, size buttons and the send button's caption
+void main::ksend_Action() {}            // sends what the page shown holds
+void main::ksize_Action(int) {}         // meter size 10/15/20/25 of the member pressed, then Mresize
+void main::Mresize() {}                 // sizes the screen and the window for metersize and stores the preference
+void main::Defaultsize() {}             // back to defaultwidth x defaultheight
+
+// ---- MIDI status and the Connect page ----
+void main::setmidiok(bool) {}           // shows "Midi OK" or "Midi Not Open ..." and asks for the revision when unknown
+void main::showmidi_action() {}         // toggles the comms window, focus to the key
+void main::showmidi_open1() {}          // red, lit, "Midi Not Enabled"
+void main::kreadeprom_Action() {}       // asks the unit for its revision (7E 0x11)
+void main::kview_Action() {}            // toggles the comms window, focus to the button
+void main::yxtest_Action() {}           // stores "testmode"
+void main::yxtest_Open() {}             // ticks the box from "testmode"
+void main::BevelButton8_Action() {}     // test upload: sendflag + 1 and fixed trims
+void main::PushButton1_Action() {}      // "Read KOV-1": kstate := 2
+void main::BevelButton1_Action() {}     // "Read User keys": kstate := 2
+void main::BevelButton11_Action() {}    // "Demo User keys": loaddemouser
+
+// ---- device variant ----
+void main::Settolva1(int) {}            // applies a device variant to the pages and stores "tolvaflag"
+void main::Settolva(int) {}             // Settolva1, then lights ktolva
+void main::ktolva_open1() {}            // caption "ZRel"
+void main::ktolva_action() {}           // steps the variant while the unit has not reported one
+void main::Updkbdversion(const QByteArray &) {}   // keyboard version, variant and bank from the unit
+
+// ---- unit status, meters and the screen's questions ----
+void main::Updstatus(const QByteArray &) {}       // unit status onto the screen emulation
+void main::Updmeters(const QByteArray &) {}       // meter levels onto the screen emulation
+void main::Updmeters2(uint8_t, uint8_t) {}        // one meter level from a control change
+void main::Updpeak(const QByteArray &) {}         // peak marks onto the screen emulation
+void main::Updsetup(const QByteArray &) {}        // meter order onto the screen emulation
+QString main::tft_getuserlables(int, bool) { return QString(); }   // user8array name of puser(key)'s function
+QString main::tft_getspeakerchanels(int) { return QString(); }     // speaker name from lb_names
+QString main::tft_getinputlables(int) { return QString(); }        // input name from lb_input
+void main::tft_showerror(const QString &) {}      // title "Error: " + text
+int main::tft_getKOV1type() { return 0; }         // tolvaflag
+QString main::tft_getKOVname() { return QString(); }               // ktolva's caption while lit
+bool main::tft_getButtonEnabled() { return false; }                // mtrbtnenable ticked
+QString main::tft_getQoutLables(int) { return QString(); }         // cue output name from lb_cues
+
+// ---- GPIO lamps ----
+void main::Setgpio(const QByteArray &) {}         // lamps from the unit's GPIO state
+void main::gpindisplay(uint8_t) {}                // input lamps from the GP input byte
+void main::led_action(int) {}           // toggles an output lamp and sends the lamp byte
+void main::led_open1(int) {}            // caption index + 1
+void main::led2_open1(int) {}           // caption index + 1
+
+// ---- user file ----
+void main::Fileload() {}                // reads a user file into the device image
+void main::User2file() {}               // writes the device image to a user file
+void main::kreadfile_Action() {}        // "Read File": Fileload
+void main::kreadfile1_Action() {}       // "Write File": User2file
+
+// ---- names ----
+void main::Sendnames() {}               // sends every name list to the unit
+void main::initnames() {}               // default speaker names (16 rows while nexil is ticked)
+void main::initlbcues() {}              // cue output list rows for the variant
+void main::Updspeakname1(const QByteArray &) {}   // keeps the first speaker-name reply
+void main::Updspeakname2(const QByteArray &) {}   // writes the eight speaker names
+void main::Updmeternames(const QByteArray &) {}   // writes the eight meter names
+void main::Updinputnames(const QByteArray &) {}   // writes the six input names
+void main::Updoutputnames(const QByteArray &) {}  // writes the three output names
+void main::Updcuenames(const QByteArray &) {}     // writes the cue send names
+void main::Updqinname(const QByteArray &) {}      // writes the three cue input names
+void main::Updgpo3name(const QByteArray &) {}     // GPO-3 name from the unit
+void main::lb_names_Open() {}           // headings, columns, then initnames
+void main::lb_input_Open() {}           // headings and the eight input rows
+void main::lb_output_Open() {}          // headings and the three output rows
+void main::lb_cues_Open() {}            // heading row and columns; rows come from initlbcues
+void main::lb_qin_Open() {}             // headings and the three cue input rows
+void main::nexil_Action() {}            // initnames
+
+// ---- user keys, banks and the key-function name lists ----
+void main::Sendkeys() {}                // sends the key functions and the GPO-3 name
+void main::Setbank() {}                 // bank caption and every pop-up onto its bank
+void main::inituser() {}                // fixed knob and key 14/16/17 name lists
+void main::Setkov2(bool) {}             // shows or hides puser(8) and puser(9)
+void main::Upduserkeys(const QByteArray &) {}     // key functions from the unit
+void main::PushButton2_Action() {}      // "Update KOV-1": Sendkeys, Sendnames, value upload
+void main::CheckBox1_Action() {}        // Setkov2 with the box
+void main::kbank_Action() {}            // next bank, Setbank, sends the bank
+void main::puser_change1(int) {}        // Sendkeys
+QString main::puser_getknob(int, int) { return QString(); }     // knobarray entry, "" past its end
+QString main::puser_getuser12(int, int) { return QString(); }   // user12array entry, "" past its end
+QString main::puser_getuser8(int, int) { return QString(); }    // user8array entry, "" past its end
+void main::BevelButton6_Open(int) {}    // legend caption by index
+void main::BevelButton7_Open(int) {}    // legend caption by index
+void main::getuserkeys() {}             // reads the user-key names, or loads the demo names without MIDI
+void main::loaddemouser() {}            // the 54 demonstration key names
+void main::Clearuser8() {}              // user8array := 101 empty names
+void main::midiuserkeys(const QByteArray &) {}    // one user-key name from the unit, asks for the next
+
+// ---- cue routing and cue presets ----
+void main::Setcuenames() {}             // lays out and captions the cue matrix
+void main::Setcuename(const QString &, int) {}    // captions one matrix column
+void main::Setcues() {}                 // s_cues from the matrix keys
+void main::s2cues(const QByteArray &) {}          // matrix keys and cueroute from a routing
+void main::Updcueskey(int, const QString &) {}    // names and stores a cue preset
+void main::sls_action(int) {}           // toggles the key, Setcues, sends s_cues
+void main::slsin_action(int) {}         // toggles the key, Setcues, sends s_cues
+void main::hp_action(int) {}            // toggles the key, Setcues, sends s_cues
+void main::q1_action(int) {}            // toggles the key, Setcues, sends s_cues
+void main::q2_action(int) {}            // toggles the key, Setcues, sends s_cues
+void main::q3_action(int) {}            // toggles the key, Setcues, sends s_cues
+void main::kcues_action(int) {}         // recalls a cue preset and sends it
+void main::kcues_rightclick(int) {}     // names a cue preset in the preset-name dialog
+
+// ---- auto-mute grid and auto presets ----
+void main::init_automute() {}           // the auto-mute grid from the auto setup bytes
+void main::setauto(int, int, int) {}    // one 2-bit state into the auto setup
+void main::updauto() {}                 // sends the auto setup
+void main::Updautokey(int, const QString &) {}    // names and stores an auto preset
+void main::kauto_action(int) {}         // recalls an auto preset and sends it
+void main::kauto_rightclick(int) {}     // names an auto preset in the preset-name dialog
+void main::kname_action(int) {}         // nothing
+void main::kname_open1(int) {}          // row caption by index
+void main::klb1_open1(int) {}           // column head "L/B 1", blank keys below
+void main::klb1_change(int, int) {}     // column 1 into the auto setup, then updauto
+void main::klb2_open1(int) {}           // column head "L/B 2", blank keys below
+void main::klb2_change(int, int) {}     // column 2 into the auto setup, then updauto
+void main::ksls_open1(int) {}           // column head "SLS", blank keys below
+void main::ksls_change(int, int) {}     // column 3 into the auto setup, then updauto
+void main::kmain_open1(int) {}          // column head "Main", blank keys below
+void main::kmain_change(int, int) {}    // column 4 into the auto setup, then updauto
+void main::kinttb_open1(int) {}         // column head "Int T/B", blank keys below
+void main::kinttb_change(int, int) {}   // column 5 into the auto setup, then updauto
+void main::kexttb_open1(int) {}         // column head "Ext T/B", blank keys below
+void main::kexttb_change(int, int) {}   // column 6 into the auto setup, then updauto
+
+// ---- Q-Rel options ----
+void main::Cmd2qrel() {}                // sends the three Q-Rel options
+void main::Updqrelsu(const QByteArray &) {}       // Q-Rel options from the unit
+void main::yxNoLFE_Action() {}          // Cmd2qrel
+void main::yxnocenter_Action() {}       // Cmd2qrel
+void main::yxnorear_Action() {}         // Cmd2qrel
+void main::kreadqrel_Action() {}        // asks the unit for its Q-Rel options
+
+// ---- Nexil setup ----
+void main::Setnexil() {}                // shows the Nexil setup on its page
+void main::Cmd2nexil() {}               // sends the Nexil setup
+void main::Updnexilsu(const QByteArray &) {}      // Nexil setup from the unit
+void main::Dbpopupclose(const QString &) {}       // trim chosen in the trim dialog into lb_nexil
+void main::lb_nexil_Open() {}           // headings, columns and the eight Nexil rows
+bool main::lb_nexil_CellClick(int, int, int, int) { return false; }   // trim dialog or mute change
+void main::kzrelo_open1(int) {}         // speaker-format caption by index
+void main::kzrelo_action(int) {}        // speaker format, Setnexil, schedules the send
+void main::knexilsw_open1() {}          // caption "RearSW"
+void main::knexilsw_action() {}         // mutes of rows 4 and 5, schedules the send
+void main::punexil_Change() {}          // Nexil configuration, schedules the send
+void main::krearsw_action() {}          // toggles the output 5/6 link, schedules the send
+void main::BevelButton10_Action() {}    // asks the unit for its Nexil setup
+
+// ---- IP address ----
+void main::kreadip_Action() {}          // asks the unit for its IP address
+void main::ksetip_Action() {}           // sends the IP address typed
+
+} // namespace kov
