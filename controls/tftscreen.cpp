@@ -53,16 +53,6 @@ int nextmod(int value, int n)
 
 } // namespace
 
-tftscreen::tftscreen(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("tft"));
-    // Every paint covers the whole control.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-tftscreen::~tftscreen() = default;
-
 void tftscreen::open()
 {
     fill(st.meterlabels, {"L", "Lx", "C", "Rx", "R", "Ls", "Rs", "LFE"});

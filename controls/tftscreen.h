@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -231,7 +232,15 @@ private:
     QImage backdrop;
     int backdropsize = -1;
 
+    // Laid-out texts and fonts, by pixel size, kept between paints.
+    struct textcache;
+    std::unique_ptr<textcache> texts;
+    int textsize = 1;   // the current text size while painting
+
     int s(int k) const;
+    int setsize(QPainter &p, int size);
+    double textwidth(const QString &t);
+    void text(QPainter &p, int x, int y, const QString &t, const QColor &c);
     QString inputlable(int input) const;
     QString qoutlable(int output) const;
     void buildbackdrop();

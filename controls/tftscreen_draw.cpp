@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 
 namespace kov {
 
@@ -33,30 +35,6 @@ const QString &fontfamily()
                                       ? QStringLiteral("Taholma")
                                       : QApplication::font().family();
     return family;
-}
-
-// Sets the font at the given size in pixels; returns the size used.
-int setsize(QPainter &p, int size)
-{
-    size = std::max(1, size);
-    QFont f(fontfamily());
-    f.setPixelSize(size);
-    p.setFont(f);
-    return size;
-}
-
-double textwidth(const QPainter &p, const QString &t)
-{
-    return QFontMetricsF(p.font()).horizontalAdvance(t);
-}
-
-// Text with its left edge at x and its baseline at y.
-void text(QPainter &p, int x, int y, const QString &t, const QColor &c)
-{
-    if (t.isEmpty())
-        return;
-    p.setPen(c);
-    p.drawText(QPoint(x, y), t);
 }
 
 // Rounded rectangles as the unit draws them: corner width and height are the
@@ -95,6 +73,88 @@ T at(const std::array<T, N> &a, int i)
 }
 
 } // namespace
+
+// Fonts by pixel size, and the texts drawn at each size laid out once. The
+// names change rarely; a window that keeps handing new texts only makes the
+// store start over now and then.
+struct tftscreen::textcache {
+    struct laidout {
+        QStaticText text;
+        double width = 0;
+        double ascent = 0;
+    };
+    QHash<int, QFont> fonts;
+    QHash<int, QHash<QString, laidout>> bysize;
+    int count = 0;
+
+    const QFont &font(int size)
+    {
+        auto f = fonts.find(size);
+        if (f == fonts.end()) {
+            QFont font(fontfamily());
+            font.setPixelSize(size);
+            f = fonts.insert(size, font);
+        }
+        return *f;
+    }
+
+    const laidout &layout(int size, const QString &t)
+    {
+        if (count >= 2000) {
+            bysize.clear();
+            count = 0;
+        }
+        auto &sized = bysize[size];
+        auto e = sized.find(t);
+        if (e == sized.end()) {
+            const QFont &f = font(size);
+            laidout l;
+            l.text.setText(t);
+            l.text.setTextFormat(Qt::PlainText);
+            l.text.prepare(QTransform(), f);
+            const QFontMetricsF fm(f);
+            l.width = fm.horizontalAdvance(t);
+            l.ascent = fm.ascent();
+            e = sized.insert(t, l);
+            ++count;
+        }
+        return *e;
+    }
+};
+
+tftscreen::tftscreen(QWidget *parent)
+    : QWidget(parent)
+    , texts(std::make_unique<textcache>())
+{
+    setObjectName(QStringLiteral("tft"));
+    // Every paint covers the whole control.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+tftscreen::~tftscreen() = default;
+
+// Sets the current text size in pixels; returns the size used.
+int tftscreen::setsize(QPainter &p, int size)
+{
+    textsize = std::max(1, size);
+    p.setFont(texts->font(textsize));
+    return textsize;
+}
+
+double tftscreen::textwidth(const QString &t)
+{
+    return texts->layout(textsize, t).width;
+}
+
+// Text in the current size with its left edge at x and its baseline at y.
+void tftscreen::text(QPainter &p, int x, int y, const QString &t, const QColor &c)
+{
+    if (t.isEmpty())
+        return;
+    const auto &l = texts->layout(textsize, t);
+    p.setPen(c);
+    p.drawStaticText(QPointF(x, y - l.ascent), l.text);
+}
 
 QString tftscreen::inputlable(int input) const
 {
@@ -231,7 +291,7 @@ void tftscreen::drawmeterlabels(QPainter &p)
         const int state = st.meterstate[ch];
         const QString &t = st.meterlabels[ch];
         const QColor &c = state == 1 ? lime : state == 2 ? blue : orange;
-        text(p, int(metercenter(i) - textwidth(p, t) / 2), s(31), t, c);
+        text(p, int(metercenter(i) - textwidth(t) / 2), s(31), t, c);
     }
 }
 
@@ -242,7 +302,7 @@ void tftscreen::drawmeterlevels(QPainter &p)
         const int xc = (metercenter(2 * k) + metercenter(2 * k + 1)) / 2;
         for (int j = 0; j < 8; ++j) {
             const QString &t = st.levellabels[j];
-            text(p, int(xc - textwidth(p, t) / 2), metermark(j) + size * 3 / 8, t, white);
+            text(p, int(xc - textwidth(t) / 2), metermark(j) + size * 3 / 8, t, white);
         }
     }
 }
@@ -264,14 +324,14 @@ void tftscreen::drawpagelabels(QPainter &p)
     text(p, s(10), y, left, white);
 
     const QString middle = st.abflag ? QStringLiteral("A") : QStringLiteral("B");
-    text(p, int(w - textwidth(p, middle)) / 2, y, middle, white);
+    text(p, int(w - textwidth(middle)) / 2, y, middle, white);
 
     // a message number outside the table shows no message
     if (st.messageno >= 0 && st.messageno < 5) {
         QString right = st.messagetxt[st.messageno];
         if (st.messageno < 2 && getKOVname)
             right += getKOVname();
-        text(p, int(w - textwidth(p, right)), y, right, white);
+        text(p, int(w - textwidth(right)), y, right, white);
     }
 }
 
@@ -284,7 +344,7 @@ void tftscreen::drawinputs(QPainter &p)
     frameround(p, s(313), s(26), s(40), s(108), s(1), s(1), pw, white);
     for (int i = 0; i < 6; ++i) {
         const QString t = inputlable(i);
-        text(p, s(333) - int(textwidth(p, t)) / 2, s(26 + 18 * i) + s(18) / 2 + size * 5 / 12, t, white);
+        text(p, s(333) - int(textwidth(t)) / 2, s(26 + 18 * i) + s(18) / 2 + size * 5 / 12, t, white);
     }
 }
 
@@ -303,7 +363,7 @@ void tftscreen::drawqouts(QPainter &p)
     for (int i = 0; i < n; ++i) {
         const QString t = qoutlable(i);
         const int y = h * st.metersize / 20 + size * 5 / 12 + s(148 + h * i);
-        text(p, s(333) - int(textwidth(p, t)) / 2, y, t, white);
+        text(p, s(333) - int(textwidth(t)) / 2, y, t, white);
     }
 }
 
@@ -313,7 +373,7 @@ void tftscreen::drawbottomrow(QPainter &p)
         // a menu page number outside the table shows no title
         const QString t = at(st.mpagenames, st.mpage);
         const int size = setsize(p, s(28));
-        text(p, s(2) + int(s(476) - textwidth(p, t)) / 2, s(242) + (s(28) + size * 2 / 3) / 2, t, white);
+        text(p, s(2) + int(s(476) - textwidth(t)) / 2, s(242) + (s(28) + size * 2 / 3) / 2, t, white);
         return;
     }
 
@@ -375,7 +435,7 @@ void tftscreen::drawbottomrow(QPainter &p)
             colour = grey;
         if (colour != black)
             fillround(p, x, y, w, h, s(2), s(2), colour);
-        text(p, x + int(w - textwidth(p, caption)) / 2, y + (h + size * 2 / 3) / 2, caption, white);
+        text(p, x + int(w - textwidth(caption)) / 2, y + (h + size * 2 / 3) / 2, caption, white);
     }
 }
 
@@ -390,7 +450,7 @@ void tftscreen::drawspl(QPainter &p)
     setsize(p, s(40));
     const QString value = QString::number(st.spl);
     const QColor &c = st.mutecalno == 3 ? orange : (st.mutecalno == 1 || st.mutecalno == 2) ? red : lime;
-    text(p, int(s(442) - textwidth(p, value)), s(70), value, c);
+    text(p, int(s(442) - textwidth(value)), s(70), value, c);
 }
 
 void tftscreen::drawindicators(QPainter &p)
@@ -439,7 +499,7 @@ void tftscreen::drawindicators(QPainter &p)
         }
         fillround(p, x, y, w, h, s(3), s(3), c);
         frameround(p, x, y, w, h, s(3), s(3), pw, white);
-        text(p, x + int(w - textwidth(p, t)) / 2, y + h / 2 + size * 5 / 12, t, white);
+        text(p, x + int(w - textwidth(t)) / 2, y + h / 2 + size * 5 / 12, t, white);
     }
 }
 
@@ -461,7 +521,7 @@ void tftscreen::drawadjust(QPainter &p)
     const int h = s(26);
     fillround(p, x, y, w, h, s(3), s(3), green);
     frameround(p, x, y, w, h, s(3), s(3), pw, white);
-    text(p, x + int(w - textwidth(p, t)) / 2, y + h / 2 + size * 5 / 12, t, white);
+    text(p, x + int(w - textwidth(t)) / 2, y + h / 2 + size * 5 / 12, t, white);
 }
 
 } // namespace kov
