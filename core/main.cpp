@@ -194,6 +194,16 @@ void main::kclose_Action() { ui::instance()->quit(); }
 
 void main::Timer1_Action() { Timer(); }
 
+void main::ksize_Action(int index)
+{
+    // "S", "M", "L", "XL": the member's index, not its place, picks the size
+    static constexpr int sizes[] = {10, 15, 20, 25};
+    if (index < 0 || index > 3)
+        return;
+    metersize = sizes[index];
+    Mresize();
+}
+
 // ---- controls the link writes ----
 
 void main::setcorerev(const QString &text)

@@ -21,6 +21,8 @@ MenuBar1 *MenuBar1::instance()
     return shared;
 }
 
+bool MenuBar1::exists() { return !shared.isNull(); }
+
 void MenuBar1::release() { delete shared.data(); }
 
 MenuBar1::MenuBar1()

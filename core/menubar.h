@@ -17,6 +17,7 @@ class MenuBar1 : public QMenuBar {
 public:
     // The shared menu bar, created on the first call.
     static MenuBar1 *instance();
+    static bool exists();
     // Destroys the shared menu bar (at exit and in tests).
     static void release();
 

@@ -15,7 +15,6 @@ void main::Timer() {}                   // one download step, the poll countdown
 void main::statemcn() {}                // one step of the stepwise download
 void main::TabPanel1_Change() {}        // page entry work, window size, size buttons and the send button's caption
 void main::ksend_Action() {}            // sends what the page shown holds
-void main::ksize_Action(int) {}         // meter size 10/15/20/25 of the member pressed, then Mresize
 void main::Mresize() {}                 // sizes the screen and the window for metersize and stores the preference
 void main::Defaultsize() {}             // back to defaultwidth x defaultheight
 
