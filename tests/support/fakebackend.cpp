@@ -1,5 +1,7 @@
 #include "fakebackend.h"
 
+#include "recorders.h"
+
 namespace kov {
 
 namespace {
@@ -31,22 +33,10 @@ void fakebackend::queueevent(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3)
     input.push_back(midievent{b0, b1, b2, b3});
 }
 
-QList<midievent> fakebackend::sysexevents(const QByteArray &message)
-{
-    QList<midievent> events;
-    for (qsizetype at = 0; at < message.size(); at += 4) {
-        midievent e{0, 0, 0, 0};
-        for (qsizetype i = 0; i < 4 && at + i < message.size(); ++i)
-            e[size_t(i)] = uint8_t(message.at(at + i));
-        events.append(e);
-    }
-    return events;
-}
-
 void fakebackend::queuesysex(const QByteArray &message)
 {
-    for (const midievent &e : sysexevents(message))
-        input.push_back(e);
+    for (const QByteArray &e : sysexevents(message))
+        queueevent(uint8_t(e.at(0)), uint8_t(e.at(1)), uint8_t(e.at(2)), uint8_t(e.at(3)));
 }
 
 int fakebackend::openinputs() const

@@ -39,7 +39,6 @@ public:
     void queueevent(uint8_t b0, uint8_t b1 = 0, uint8_t b2 = 0, uint8_t b3 = 0);
     // Cuts a System Exclusive message into 4-byte events.
     void queuesysex(const QByteArray &message);
-    static QList<midievent> sysexevents(const QByteArray &message);
 
     // Called with every message written (a simulated unit answers here).
     std::function<void(const QByteArray &)> onwrite;
