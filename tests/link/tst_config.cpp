@@ -172,7 +172,7 @@ void tst_config::load_data()
         << QByteArray("a\r\n1\nb\r2") << QByteArrayList{"a", "b"} << QByteArrayList{"1", "2"};
     QTest::newRow("three lines") << QByteArray("a\n1\nb\n") << QByteArrayList{"a", "b"}
                                  << QByteArrayList{"1", ""};
-    QTest::newRow("binary") << QByteArray("cues0\n\x01\x02\x80\xff\x7f\x00\nx\ny\n", 20)
+    QTest::newRow("binary") << QByteArray("cues0\n\x01\x02\x80\xff\x7f\x00\nx\ny\n", 17)
                             << QByteArrayList{"cues0", "x"}
                             << QByteArrayList{QByteArray("\x01\x02\x80\xff\x7f\x00", 6), "y"};
     QTest::newRow("gap stops search")
