@@ -1,6 +1,7 @@
 #include "layout/kinds.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -22,10 +23,28 @@ tabpanel::tabpanel(QWidget *parent) : QWidget(parent), bar(new QTabBar(this))
     });
 }
 
+// The colour the style fills a tab panel's interior with: opaque controls on a
+// page fill with it, so they do not stand out from the page.
+QColor tabpanel::interior() const
+{
+    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(palette().window().color());
+    QPainter p(&img);
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    opt.rect = img.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+    p.end();
+    return img.pixelColor(32, 32);
+}
+
 QWidget *tabpanel::addpage(const QString &caption)
 {
     auto *p = new QWidget(this);
     p->setObjectName(QStringLiteral("page%1").arg(pages.size()));
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, interior());
+    p->setPalette(pal);
     p->setGeometry(rect());
     pages.append(p);
     const QSignalBlocker quiet(bar);   // the first tab becomes current without a Change

@@ -42,6 +42,7 @@ protected:
 
 private:
     void showpage(int v);
+    QColor interior() const;
     QTabBar *bar;
     QList<QWidget *> pages;
 };
