@@ -272,11 +272,8 @@ void tftscreen::drawmeters(QPainter &p)
             case 12: current = red; break;
             default: break;
             }
-            const qint64 y = (2 * qint64(std::clamp(peak, -100000, 100000)) + 40) * st.metersize / 10 - b;
-            p.setPen(Qt::NoPen);
-            p.setBrush(current);
-            if (c > 0)
-                p.drawEllipse(QRectF(x, double(y), c, c));
+            const int y = int((2 * qint64(std::clamp(peak, -100000, 100000)) + 40) * st.metersize / 10 - b);
+            fillround(p, x, y, c, c, c, c, current);   // a dot
         }
     }
 }
