@@ -3,6 +3,8 @@
 #include "link/mainlink.h"
 #include "link/midisr.h"
 
+#include <span>
+
 namespace kov::midi7d {
 
 std::array<uint8_t, 16> maintrim{};
@@ -54,11 +56,10 @@ namespace {
 
 // copies n message bytes from index first into dst[at..], one progress step
 // per byte, numbered from step
-template <size_t N>
-void store(std::array<uint8_t, N> &dst, size_t at, const QByteArray &msg, int first, int n, int step)
+void store(std::span<uint8_t> dst, size_t at, const QByteArray &msg, int first, int n, int step)
 {
     progressview *p = progressview::instance();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && at + size_t(i) < dst.size(); ++i) {
         dst[at + size_t(i)] = uint8_t(msg.at(first + i));
         p->changestepno(step + i);
     }
