@@ -402,13 +402,15 @@ void midiio::Showpacket(const QByteArray &event)
 void midiio::poll()
 {
     ++batch;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
     miditimer1->tick();
     --batch;
-    if (batch == 0)
+    if (batch == 0) {
         trimall();
-    setUpdatesEnabled(updates);
+        if (suspended) {
+            suspended = false;
+            setUpdatesEnabled(true);
+        }
+    }
 }
 
 // --- handlers ---
@@ -435,6 +437,11 @@ void midiio::yxmac_Action() { midisr::macflag = yxmac->isChecked(); }
 
 void midiio::miditimer1_newdata(const QByteArray &event)
 {
+    // within a poll the window repaints once, at its end
+    if (batch > 0 && !suspended && updatesEnabled()) {
+        suspended = true;
+        setUpdatesEnabled(false);
+    }
     instance()->Showpacket(event);
     midisr::parsemidimb3(event);
 }

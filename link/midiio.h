@@ -134,6 +134,7 @@ private:
 
     bool fvis = false;
     int batch = 0;   // > 0 while a poll runs: lists are trimmed at its end
+    bool suspended = false;   // updates held back until the poll ends
 };
 
 } // namespace kov

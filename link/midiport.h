@@ -32,12 +32,13 @@ public:
     // "3:Port A - X"
     static QString rowtext(int device, const mididevice &info);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void change1();
 
 protected:
     explicit midiport(QWidget *parent = nullptr);
-    void showPopup() override;
 
     virtual bool wanted(const mididevice &info) const = 0;
     virtual QByteArray prefkey() const = 0;

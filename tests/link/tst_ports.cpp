@@ -189,7 +189,10 @@ void tst_ports::samedeviceagain()
     in->setCurrentIndex(1);
     const int handle = backend->openhandles.firstKey();
     order.clear();
-    in->selectrow(1);   // the user picks the row already shown
+    // the user opens the list and picks the row already shown
+    in->showPopup();
+    in->hidePopup();
+    Q_EMIT in->activated(1);
     QCOMPARE(order, QStringList({"threadkill", "threadrun", "change1"}));
     QVERIFY(in->portopen);
     QCOMPARE(backend->opens, 2);
