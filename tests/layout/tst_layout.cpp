@@ -798,6 +798,47 @@ private Q_SLOTS:
         QCOMPARE(get<yxkey>("krearsw")->index(), -1);
     }
 
+    // Choosing another page raises Change once; choosing the page shown raises nothing.
+    void tabpanelchange()
+    {
+        QSignalSpy changes(panel(), &layout::tabpanel::Change);
+        panel()->setvalue(3);
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(!panel()->page(3)->isHidden());
+        QVERIFY(panel()->page(0)->isHidden());
+        panel()->setvalue(3);
+        panel()->setvalue(10);   // no such page
+        QCOMPARE(changes.size(), 1);
+        panel()->setvalue(0);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    // The list box asks CellClick first; an answer of true keeps the click from the list.
+    void listcellclick()
+    {
+        layout::listbox list;
+        list.setColumnCount(4);
+        list.setRowCount(3);
+        list.resize(434, 157);
+        QList<QPair<int, int>> asked;
+        bool answer = false;
+        list.CellClick = [&](int row, int column, int, int) {
+            asked.append({row, column});
+            return answer;
+        };
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QPoint cell = list.visualRect(list.model()->index(1, 2)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(asked, (QList<QPair<int, int>>{{1, 2}}));
+        QCOMPARE(list.currentRow(), 1);   // false: the list handled the click too
+        answer = true;
+        const QPoint other = list.visualRect(list.model()->index(2, 0)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, other);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(list.currentRow(), 1);   // true: the list left it alone
+    }
+
     // Within a container the keyboard follows the stored order values.
     void keyboardorder()
     {
