@@ -11,6 +11,7 @@
 #include "core/app.h"
 #include "core/guard.h"
 #include "core/menubar.h"
+#include "editors/configw.h"
 #include "layout/kinds.h"
 #include "link/config.h"
 #include "link/midiio.h"
@@ -59,8 +60,8 @@ main::main()
 main::~main()
 {
     // the menu bar is shared and outlives the window
-    if (auto *bar = MenuBar1::instance(); bar->parent() == this)
-        bar->setParent(nullptr);
+    if (MenuBar1::exists() && MenuBar1::instance()->parent() == this)
+        MenuBar1::instance()->setParent(nullptr);
     if (mainlink::instance() == this)
         mainlink::setinstance(nullptr);
     if (shared == this)
@@ -136,6 +137,12 @@ bool main::FileLoad_Action()
 bool main::FileSave_Action()
 {
     User2file();
+    return true;
+}
+
+bool main::Viewconfig_Action()
+{
+    Configw::instance()->showconfig(true);
     return true;
 }
 

@@ -56,7 +56,7 @@ public:
     static main *instance();
     // True once the window exists.
     static bool exists();
-    // Destroys the window (tests only); the next instance() builds a new one.
+    // Destroys the window (at exit and in tests); the next instance() builds a new one.
     static void reset();
 
     // ---- properties (kstate, kstatedone, cueroute, userversion, metersize

@@ -7,36 +7,10 @@
 
 namespace kov {
 
-// ---- menu actions ----
-bool main::Viewconfig_Action() { return true; }   // shows the unit configuration window: Configw showconfig(true)
-
-// ---- tick, download, page switching, window size ----
-void main::Timer() {}                   // one download step, the poll countdown, the upload block and the Nexil countdowns
-void main::statemcn() {}                // one step of the stepwise download
-void main::TabPanel1_Change() {}        // page entry work, window size, size buttons and the send button's caption
-void main::ksend_Action() {}            // sends what the page shown holds
-void main::Mresize() {}                 // sizes the screen and the window for metersize and stores the preference
-void main::Defaultsize() {}             // back to defaultwidth x defaultheight
-
 // ---- MIDI status and the Connect page ----
-void main::setmidiok(bool) {}           // shows "Midi OK" or "Midi Not Open ..." and asks for the revision when unknown
-void main::showmidi_action() {}         // toggles the comms window, focus to the key
-void main::showmidi_open1() {}          // red, lit, "Midi Not Enabled"
-void main::kreadeprom_Action() {}       // asks the unit for its revision (7E 0x11)
-void main::kview_Action() {}            // toggles the comms window, focus to the button
-void main::yxtest_Action() {}           // stores "testmode"
-void main::yxtest_Open() {}             // ticks the box from "testmode"
 void main::BevelButton8_Action() {}     // test upload: sendflag + 1 and fixed trims
 void main::PushButton1_Action() {}      // "Read KOV-1": kstate := 2
-void main::BevelButton1_Action() {}     // "Read User keys": kstate := 2
 void main::BevelButton11_Action() {}    // "Demo User keys": loaddemouser
-
-// ---- device variant ----
-void main::Settolva1(int) {}            // applies a device variant to the pages and stores "tolvaflag"
-void main::Settolva(int) {}             // Settolva1, then lights ktolva
-void main::ktolva_open1() {}            // caption "ZRel"
-void main::ktolva_action() {}           // steps the variant while the unit has not reported one
-void main::Updkbdversion(const QByteArray &) {}   // keyboard version, variant and bank from the unit
 
 // ---- unit status, meters and the screen's questions ----
 void main::Updstatus(const QByteArray &) {}       // unit status onto the screen emulation
@@ -92,7 +66,6 @@ void main::inituser() {}                // fixed knob and key 14/16/17 name list
 void main::Setkov2(bool) {}             // shows or hides puser(8) and puser(9)
 void main::Upduserkeys(const QByteArray &) {}     // key functions from the unit
 void main::PushButton2_Action() {}      // "Update KOV-1": Sendkeys, Sendnames, value upload
-void main::CheckBox1_Action() {}        // Setkov2 with the box
 void main::kbank_Action() {}            // next bank, Setbank, sends the bank
 void main::puser_change1(int) {}        // Sendkeys
 QString main::puser_getknob(int, int) { return QString(); }     // knobarray entry, "" past its end

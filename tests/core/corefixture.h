@@ -4,6 +4,7 @@
 // main window opened afresh from given preferences.
 
 #include "core/main.h"
+#include "editors/configw.h"
 #include "support/fakebackend.h"
 #include "link/config.h"
 #include "link/midiio.h"
@@ -56,6 +57,8 @@ public:
     {
         main::reset();
         midiio::reset();
+        Configw::reset();
+        Configw::setfolder(dir.path());
         config::reset();
         config::setfolder(dir.path());
         writeprefs(prefs);
@@ -68,6 +71,7 @@ public:
     {
         main::reset();
         midiio::reset();
+        Configw::reset();
         config::reset();
     }
 };

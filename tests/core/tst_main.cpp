@@ -268,6 +268,14 @@ void tst_main::menuactions()
     QVERIFY(!comms->fvisible());
     QVERIFY(!comms->isVisible());
 
+    // "config" shows the unit configuration window
+    QVERIFY(!Configw::existing());
+    bar->item(QStringLiteral("Viewconfig"))->trigger();
+    QVERIFY(Configw::existing());
+    QVERIFY(Configw::existing()->isVisible());
+    Configw::existing()->hide();
+    fx->ui.messages.clear();   // its menu-definition file is missing here
+
     // items nothing answers do nothing
     for (const char *name : {"FileAbort", "DefaultsTBLB", "DefaultsTBOnly", "DefaultsNOTBorLB"})
         bar->item(QLatin1String(name))->trigger();
