@@ -78,43 +78,6 @@ void main::loaddemouser() {}            // the 54 demonstration key names
 void main::Clearuser8() {}              // user8array := 101 empty names
 void main::midiuserkeys(const QByteArray &) {}    // one user-key name from the unit, asks for the next
 
-// ---- cue routing and cue presets ----
-void main::Setcuenames() {}             // lays out and captions the cue matrix
-void main::Setcuename(const QString &, int) {}    // captions one matrix column
-void main::Setcues() {}                 // s_cues from the matrix keys
-void main::s2cues(const QByteArray &) {}          // matrix keys and cueroute from a routing
-void main::Updcueskey(int, const QString &) {}    // names and stores a cue preset
-void main::sls_action(int) {}           // toggles the key, Setcues, sends s_cues
-void main::slsin_action(int) {}         // toggles the key, Setcues, sends s_cues
-void main::hp_action(int) {}            // toggles the key, Setcues, sends s_cues
-void main::q1_action(int) {}            // toggles the key, Setcues, sends s_cues
-void main::q2_action(int) {}            // toggles the key, Setcues, sends s_cues
-void main::q3_action(int) {}            // toggles the key, Setcues, sends s_cues
-void main::kcues_action(int) {}         // recalls a cue preset and sends it
-void main::kcues_rightclick(int) {}     // names a cue preset in the preset-name dialog
-
-// ---- auto-mute grid and auto presets ----
-void main::init_automute() {}           // the auto-mute grid from the auto setup bytes
-void main::setauto(int, int, int) {}    // one 2-bit state into the auto setup
-void main::updauto() {}                 // sends the auto setup
-void main::Updautokey(int, const QString &) {}    // names and stores an auto preset
-void main::kauto_action(int) {}         // recalls an auto preset and sends it
-void main::kauto_rightclick(int) {}     // names an auto preset in the preset-name dialog
-void main::kname_action(int) {}         // nothing
-void main::kname_open1(int) {}          // row caption by index
-void main::klb1_open1(int) {}           // column head "L/B 1", blank keys below
-void main::klb1_change(int, int) {}     // column 1 into the auto setup, then updauto
-void main::klb2_open1(int) {}           // column head "L/B 2", blank keys below
-void main::klb2_change(int, int) {}     // column 2 into the auto setup, then updauto
-void main::ksls_open1(int) {}           // column head "SLS", blank keys below
-void main::ksls_change(int, int) {}     // column 3 into the auto setup, then updauto
-void main::kmain_open1(int) {}          // column head "Main", blank keys below
-void main::kmain_change(int, int) {}    // column 4 into the auto setup, then updauto
-void main::kinttb_open1(int) {}         // column head "Int T/B", blank keys below
-void main::kinttb_change(int, int) {}   // column 5 into the auto setup, then updauto
-void main::kexttb_open1(int) {}         // column head "Ext T/B", blank keys below
-void main::kexttb_change(int, int) {}   // column 6 into the auto setup, then updauto
-
 // ---- Q-Rel options ----
 void main::Cmd2qrel() {}                // sends the three Q-Rel options
 void main::Updqrelsu(const QByteArray &) {}       // Q-Rel options from the unit
