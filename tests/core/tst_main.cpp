@@ -138,6 +138,7 @@ void tst_main::stateafteropening()
     QCOMPARE(w->metersize, metersize);
     QCOMPARE(w->s_cues, QByteArray("\x01\x02\x04\x08\x10\x20", 6));
     QCOMPARE(w->kov1type, -1);
+    QCOMPARE(w->userversion, 5);   // the key-function pop-ups rebuilt their lists
     QCOMPARE(w->kstate, 0);
     QVERIFY(!w->kstatedone);
     QVERIFY(w->cueroute.isEmpty());
