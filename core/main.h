@@ -63,6 +63,8 @@ public:
     // and tolvaflag are inherited from mainlink) ----
     int version = 0;              // keyboard version the unit reports
     int kov1type = -1;            // device variant the unit reports; -1 until known
+    bool valuesloaded = false;    // a user file's values are in the device image (set by
+                                  // its reader); with kstatedone, "Update KOV-1" uploads
     bool midiok = false;          // both MIDI ports open, as last reported
     int bank = 0;                 // user-key bank, 0 or 1
     QStringList user8array;       // user-key function names

@@ -8,9 +8,6 @@
 namespace kov {
 
 // ---- MIDI status and the Connect page ----
-void main::BevelButton8_Action() {}     // test upload: sendflag + 1 and fixed trims
-void main::PushButton1_Action() {}      // "Read KOV-1": kstate := 2
-void main::BevelButton11_Action() {}    // "Demo User keys": loaddemouser
 
 // ---- unit status, meters and the screen's questions ----
 void main::Updstatus(const QByteArray &) {}       // unit status onto the screen emulation
@@ -41,42 +38,7 @@ void main::kreadfile_Action() {}        // "Read File": Fileload
 void main::kreadfile1_Action() {}       // "Write File": User2file
 
 // ---- names ----
-void main::Sendnames() {}               // sends every name list to the unit
-void main::initnames() {}               // default speaker names (16 rows while nexil is ticked)
-void main::initlbcues() {}              // cue output list rows for the variant
-void main::Updspeakname1(const QByteArray &) {}   // keeps the first speaker-name reply
-void main::Updspeakname2(const QByteArray &) {}   // writes the eight speaker names
-void main::Updmeternames(const QByteArray &) {}   // writes the eight meter names
-void main::Updinputnames(const QByteArray &) {}   // writes the six input names
-void main::Updoutputnames(const QByteArray &) {}  // writes the three output names
-void main::Updcuenames(const QByteArray &) {}     // writes the cue send names
-void main::Updqinname(const QByteArray &) {}      // writes the three cue input names
-void main::Updgpo3name(const QByteArray &) {}     // GPO-3 name from the unit
-void main::lb_names_Open() {}           // headings, columns, then initnames
-void main::lb_input_Open() {}           // headings and the eight input rows
-void main::lb_output_Open() {}          // headings and the three output rows
-void main::lb_cues_Open() {}            // heading row and columns; rows come from initlbcues
-void main::lb_qin_Open() {}             // headings and the three cue input rows
 void main::nexil_Action() {}            // initnames
-
-// ---- user keys, banks and the key-function name lists ----
-void main::Sendkeys() {}                // sends the key functions and the GPO-3 name
-void main::Setbank() {}                 // bank caption and every pop-up onto its bank
-void main::inituser() {}                // fixed knob and key 14/16/17 name lists
-void main::Setkov2(bool) {}             // shows or hides puser(8) and puser(9)
-void main::Upduserkeys(const QByteArray &) {}     // key functions from the unit
-void main::PushButton2_Action() {}      // "Update KOV-1": Sendkeys, Sendnames, value upload
-void main::kbank_Action() {}            // next bank, Setbank, sends the bank
-void main::puser_change1(int) {}        // Sendkeys
-QString main::puser_getknob(int, int) { return QString(); }     // knobarray entry, "" past its end
-QString main::puser_getuser12(int, int) { return QString(); }   // user12array entry, "" past its end
-QString main::puser_getuser8(int, int) { return QString(); }    // user8array entry, "" past its end
-void main::BevelButton6_Open(int) {}    // legend caption by index
-void main::BevelButton7_Open(int) {}    // legend caption by index
-void main::getuserkeys() {}             // reads the user-key names, or loads the demo names without MIDI
-void main::loaddemouser() {}            // the 54 demonstration key names
-void main::Clearuser8() {}              // user8array := 101 empty names
-void main::midiuserkeys(const QByteArray &) {}    // one user-key name from the unit, asks for the next
 
 // ---- Q-Rel options ----
 void main::Cmd2qrel() {}                // sends the three Q-Rel options
