@@ -19,7 +19,7 @@ cuesbox *shared = nullptr;
 cuesbox *cuesbox::instance()
 {
     if (!shared)
-        shared = new cuesbox;
+        shared = new cuesbox(main::exists() ? main::instance() : nullptr);
     return shared;
 }
 
@@ -27,7 +27,7 @@ cuesbox *cuesbox::existing() { return shared; }
 
 void cuesbox::reset() { delete shared; }
 
-cuesbox::cuesbox()
+cuesbox::cuesbox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("cuesbox"));
     setWindowTitle(QStringLiteral("Save Cues"));

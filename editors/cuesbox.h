@@ -64,7 +64,8 @@ public:
     void kabort_Action();       // closes; nothing is stored
 
 private:
-    cuesbox();
+    // over the main window when there is one
+    explicit cuesbox(QWidget *parent);
 };
 
 // The steps the cue and the auto preset keys share.
