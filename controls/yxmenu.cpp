@@ -17,7 +17,9 @@ namespace {
 QFont menufont(const QString &family, int size, bool bold)
 {
     QFont f(family);
-    f.setPixelSize(size > 0 ? size : 1);
+    // size 0 means the platform's default size
+    if (size > 0)
+        f.setPixelSize(size);
     f.setBold(bold);
     return f;
 }
