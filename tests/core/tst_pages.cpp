@@ -396,11 +396,13 @@ void tst_pages::varianthidesnexil()
 {
     main *w = f->open(unitfixture::ports() << "tolvaflag" << "0");
     w->nexil()->setChecked(true);
-    QSignalSpy unticked(w->nexil(), &QCheckBox::toggled);
+    QCOMPARE(w->lb_names()->rowCount(), 16);
+    w->lb_names()->setcelltext(0, 1, QStringLiteral("Mine"));
     w->Settolva1(1);
-    // unticked as by a click: the box's handler runs
-    QCOMPARE(unticked.size(), 1);
+    // unticked as by a click: the box's handler rebuilds the speaker list
     QVERIFY(!w->nexil()->isChecked());
+    QCOMPARE(w->lb_names()->rowCount(), 8);
+    QCOMPARE(w->lb_names()->celltext(0, 1), QStringLiteral("Left"));
     QVERIFY(w->GBnexil()->isHidden());
     QCOMPARE(w->lb_input()->height(), 151);
 }
