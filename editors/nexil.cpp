@@ -146,6 +146,12 @@ void main::lb_nexil_Open()
         setcelltext(list, row, trimcolumn, QStringLiteral("0dB"));
         setmuted(list, row, false);
     }
+    // A mute the list toggles from the keyboard (no cell click) is an edit
+    // too; one set while a reply is applied is not.
+    connect(list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item && item->column() == mutecolumn && !nexilupdate)
+            nexildcmd = 2;
+    });
 }
 
 bool main::lb_nexil_CellClick(int row, int column, int, int)

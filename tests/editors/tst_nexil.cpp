@@ -199,6 +199,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, muted);
         QFETCH(QByteArray, masks);
         setmutes(list(), muted);
+        w->nexildcmd = 0;
         // a click on a mute cell schedules the send (the list toggles the box)
         QVERIFY(!w->lb_nexil_CellClick(0, 3, 5, 5));
         QCOMPARE(w->nexildcmd, 2);
@@ -314,6 +315,7 @@ private Q_SLOTS:
 
         // start from a muted list so clearing shows
         setmutes(list(), {0, 1, 2, 3, 4, 5, 6, 7});
+        w->nexildcmd = 0;
         const int state = w->kstate;
         QCOMPARE(reply(hexbytes("F0 7D 7F 2D") + payload + char(0xF7)), QStringLiteral("nexil su"));
         QCOMPARE(w->eenexil, uint8_t(payload.at(0)));
@@ -389,6 +391,16 @@ private Q_SLOTS:
         QVERIFY(!wpopup::existing());
         QVERIFY(!w->lb_nexil_CellClick(1, 3, 0, 0));
         QCOMPARE(w->nexildcmd, 2);
+    }
+
+    // A mute toggled from the keyboard is sent as a click's is.
+    void keyboardMuteIsSent()
+    {
+        QTableWidget *l = list();
+        l->setCurrentCell(2, 3);
+        QTest::keyClick(l, Qt::Key_Space);
+        QCOMPARE(mutes(l), (QList<bool>{false, false, true, false, false, false, false, false}));
+        QCOMPARE(sentin(5), QList<QByteArray>({setup("00 00 00 0B 0F 00"), readback}));
     }
 
     // The trim cell opens the dialog at the mouse with the cell's row chosen;
