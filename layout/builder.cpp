@@ -178,6 +178,10 @@ void listdefaults(QTableWidget *list)
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
     list->verticalHeader()->setVisible(false);
+    // rows as tall as the text, as the lists' stored heights expect (the
+    // style's default would leave the speaker list showing half its rows)
+    list->verticalHeader()->setMinimumSectionSize(1);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 2);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setShowGrid(false);
