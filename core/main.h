@@ -334,6 +334,8 @@ public:
     void Setcuenames();
     void Setcuename(const QString &name, int column);
     void Setcues();
+    // Lights the cue matrix from a 6-byte routing and makes it the one routing.
+    void applycues(const QByteArray &routing);
     void User2file();
     void Updcueskey(int n, const QString &label);
     void getuserkeys();

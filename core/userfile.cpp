@@ -485,6 +485,8 @@ void main::Fileload()
                 routing += char(b);
             }
             cueroute = routing;
+            // the matrix shows what was loaded, so its next edit builds on it
+            applycues(routing);
             break;
         }
 

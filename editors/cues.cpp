@@ -156,6 +156,12 @@ void main::s2cues(const QByteArray &routing)
     applyrouting(*this, routing);
 }
 
+void main::applycues(const QByteArray &routing)
+{
+    if (routing.size() == rows)
+        applyrouting(*this, routing);
+}
+
 void main::sls_action(int index) { press(*this, 0, index); }
 void main::q1_action(int index) { press(*this, 1, index); }
 void main::q2_action(int index) { press(*this, 2, index); }

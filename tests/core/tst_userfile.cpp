@@ -221,11 +221,17 @@ void tst_userfile::roundtrip()
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(loaded.value(it.key()), it.value());
     QVERIFY(f->ui.messages.isEmpty());
+    // the cue matrix shows the loaded routing, so its next edit builds on it
+    QCOMPARE(w->s_cues, w->cueroute);
+    QVERIFY(w->sls(0)->lit() && w->sls(1)->lit() && !w->sls(2)->lit());
 
     // saving the loaded image gives the same bytes
     f->ui.fileanswers << path(QStringLiteral("b.yxt"));
     w->User2file();
     QCOMPARE(readfile(path(QStringLiteral("b.yxt"))), readfile(path(QStringLiteral("a.yxt"))));
+
+    w->q1_action(0);
+    QCOMPARE(w->cueroute, QByteArray("\x03\x04\x11\x3F\x00\x21", 6));
 }
 
 void tst_userfile::fileshape()
