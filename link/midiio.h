@@ -54,7 +54,7 @@ public:
 
     static midiio *instance();   // creates and opens the window on first use
     static bool exists();
-    static void reset();         // destroys the window (tests only)
+    static void reset();         // destroys the window and closes its ports
 
     // controls, in creation order
     QGroupBox *GroupBox1 = nullptr;
