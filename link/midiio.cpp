@@ -57,11 +57,8 @@ void systemfont(QWidget *w)
 
 // --- the poll timer ---
 
-miditimer::miditimer(QObject *parent) : QTimer(parent)
-{
-    setInterval(50);
-    connect(this, &QTimer::timeout, this, &miditimer::tick);
-}
+// The owner connects timeout to its poll, which runs tick.
+miditimer::miditimer(QObject *parent) : QTimer(parent) { setInterval(50); }
 
 void miditimer::tick()
 {
@@ -233,8 +230,7 @@ midiio::midiio() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     connect(sendmidi, &QPushButton::clicked, this, &midiio::sendmidi_Action);
     connect(yxmac, &QCheckBox::toggled, this, &midiio::yxmac_Action);
     connect(miditimer1, &miditimer::newdata, this, &midiio::miditimer1_newdata);
-    // the timer's own tick runs inside a poll, so the lists are trimmed once
-    disconnect(miditimer1, &QTimer::timeout, miditimer1, &miditimer::tick);
+    // the timer's tick runs inside a poll, so the lists are trimmed once
     connect(miditimer1, &QTimer::timeout, this, &midiio::poll);
 }
 
@@ -424,7 +420,7 @@ void midiio::krefresk_Action() { Refreshmidi(); }
 void midiio::khide_Action()
 {
     Midiok();
-    instance()->setvisible(false);
+    setvisible(false);
 }
 
 void midiio::kclear_Action()
@@ -442,7 +438,7 @@ void midiio::miditimer1_newdata(const QByteArray &event)
         suspended = true;
         setUpdatesEnabled(false);
     }
-    instance()->Showpacket(event);
+    Showpacket(event);
     midisr::parsemidimb3(event);
 }
 
