@@ -43,6 +43,12 @@ yxkey3 *gridkey(const main &w, int c, int r)
     }
 }
 
+// The auto setup's first seven bytes, as they are sent and stored.
+QByteArray autobytes()
+{
+    return QByteArray(reinterpret_cast<const char *>(midi7e::autosetup.data()), presetsize);
+}
+
 // Column c's enable bit in byte 0.
 uint8_t enablebit(int c) { return uint8_t(1u << (c - 1)); }
 
@@ -108,11 +114,8 @@ void main::setauto(int column, int row, int state)
 
 void main::updauto()
 {
-    QByteArray data(presetsize, '\0');
-    for (int k = 0; k < presetsize; ++k)
-        data[k] = char(midi7e::autosetup[size_t(k)]);
     midi7d::cmdstring = QStringLiteral("Auto Setup");
-    midi7e::midistring7e(data, cmdauto);
+    midi7e::midistring7e(autobytes(), cmdauto);
 }
 
 void main::kauto_action(int index)
@@ -135,10 +138,7 @@ void main::kauto_rightclick(int index)
 
 void main::Updautokey(int n, const QString &label)
 {
-    QByteArray value(presetsize, '\0');
-    for (int k = 0; k < presetsize; ++k)
-        value[k] = char(midi7e::autosetup[size_t(k)]);
-    presets::store(kauto(n), n, "auto", "autolabel", value, label);
+    presets::store(kauto(n), n, "auto", "autolabel", autobytes(), label);
 }
 
 void main::kname_action(int) {}

@@ -325,9 +325,8 @@ void Configw::showconfig(bool show)
         QWidget::show();
         raise();
         activateWindow();
-        Updconf();
+        Updconf();   // fills the rows from the current bytes
         updtitle();
-        Menuwrite();
     } else {
         hide();
     }

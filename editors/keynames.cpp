@@ -31,19 +31,23 @@ static_assert(std::size(demonames) == 54);
 
 void askname(int index) { midi7d::midistring7d(QByteArray(1, char(index)), 0x34); }
 
+// Gives the list its entries 0 to 100 (empty ones) when it lacks them.
+void fullsize(QStringList &list)
+{
+    if (list.size() < user8entries)
+        list.resize(user8entries);
+}
+
 } // namespace
 
 void main::Clearuser8()
 {
-    user8array.clear();
-    for (int i = 0; i < user8entries; ++i)
-        user8array.append(QString());
+    user8array.fill(QString(), user8entries);
 }
 
 void main::loaddemouser()
 {
-    while (user8array.size() < user8entries)
-        user8array.append(QString());
+    fullsize(user8array);
     for (size_t i = 0; i < std::size(demonames); ++i)
         user8array[qsizetype(i)] = QString::fromLatin1(demonames[i]);
 }
@@ -80,8 +84,7 @@ void main::midiuserkeys(const QByteArray &message)
     // the list holds entries 0 to 100; a name beyond it is not kept, but the
     // reading goes on so that the unit reaches the end of its list
     if (index < user8entries) {
-        while (user8array.size() < user8entries)
-            user8array.append(QString());
+        fullsize(user8array);
         user8array[index] = QString::fromLatin1(name);
     }
     askname(index + 1);

@@ -10,11 +10,11 @@
 #include "core/main.h"
 
 #include "controls/yxlistbox.h"
+#include "editors/namelists.h"
 #include "link/midi7d.h"
 #include "link/yxsr.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -79,19 +79,11 @@ public:
     }
 };
 
-// A name list's common set-up: heading row, thin dotted grid, names edited
-// in place (column 0 not), no sorting.
+// A name list's set-up: the shared one, with column 0 not edited.
 void setuplist(yxlistbox *list)
 {
-    list->horizontalHeader()->setVisible(true);
-    list->setShowGrid(true);
-    list->setGridStyle(Qt::DotLine);
+    setupnamelist(list);
     list->setItemDelegateForColumn(0, new readonlycolumn(list));
-    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    list->setSortingEnabled(false);
-    list->horizontalHeader()->setSortIndicatorShown(false);
-    list->horizontalHeader()->setSectionsClickable(false);
 }
 
 void setheadings(yxlistbox *list, const QStringList &headings)

@@ -11,13 +11,13 @@
 #include "core/main.h"
 
 #include "controls/yxkey.h"
+#include "editors/namelists.h"
 #include "editors/wpopup.h"
 #include "layout/kinds.h"
 #include "link/midi7d.h"
 #include "link/ui.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QTableWidget>
 
 namespace kov {
@@ -126,14 +126,7 @@ void main::lb_nexil_Open()
     layout::listbox *list = lb_nexil();
     if (!list)
         return;
-    list->horizontalHeader()->setVisible(true);
-    list->setShowGrid(true);
-    list->setGridStyle(Qt::DotLine);
-    list->setSortingEnabled(false);
-    list->horizontalHeader()->setSortIndicatorShown(false);
-    list->horizontalHeader()->setSectionsClickable(false);
-    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setupnamelist(list);
     if (list->columnCount() < 4)
         list->setColumnCount(4);
     list->setHorizontalHeaderLabels({QStringLiteral("Nexill"), QStringLiteral("Name"),
