@@ -27,33 +27,35 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 namespace kov::layout {
 
 // ---- registry
 
+QString registry::keyof(const QString &name, int index)
+{
+    return name.toLower() + QLatin1Char('/') + QString::number(index);
+}
+
 void registry::add(const QString &name, int index, QObject *control)
 {
-    entries.append({name.toLower(), index, control});
+    const QString key = keyof(name, index);
+    if (!byname.contains(key))   // a name given twice finds the first
+        byname.insert(key, control);
+    order.append(control);
 }
 
 QObject *registry::find(const QString &name, int index) const
 {
-    const QString key = name.toLower();
-    for (const entry &e : entries)
-        if (e.index == index && e.key == key)
-            return e.control;
-    return nullptr;
+    return byname.value(keyof(name, index));
 }
 
 QList<QObject *> registry::creationorder() const
 {
-    QList<QObject *> all;
-    all.reserve(entries.size());
-    for (const entry &e : entries)
-        all.append(e.control);
-    return all;
+    return order;
 }
 
 // ---- all records
@@ -251,7 +253,7 @@ QObject *create(const record &r, QWidget *parent)
     return nullptr;
 }
 
-// The settings the stored record cannot hold, applied before it: text size and line spacing.
+// The settings the stored record cannot hold, applied before it: text size and weight.
 void presettings(const record &r, QWidget *w)
 {
     if (r.textsize > 0 || r.bold) {
@@ -386,11 +388,10 @@ int build(target &t, registry &reg)
     auto *keeper = new anchorkeeper(content);
     keeper->watch(content, QSize(windowrecord::width, windowrecord::height));
 
-    // the records by name and index, to find where each container stands
-    QHash<QString, const record *> stored;
-    auto keyof = [](const char *name, int index) {
-        return QString::fromLatin1(name).toLower() + QLatin1Char('/') + QString::number(index);
-    };
+    // the record each control was made from, to find where its container stands
+    QHash<const QObject *, const record *> recordof;
+    // the controls made, with their records, by the widget they were placed on
+    QHash<const QWidget *, QList<std::pair<const record *, QWidget *>>> inside;
     tabpanel *panel = nullptr;
     const record *panelrecord = nullptr;
     int refused = 0;
@@ -399,8 +400,8 @@ int build(target &t, registry &reg)
         // 1. where it goes
         place at{content, QPoint(0, 0)};
         if (r.in) {
-            const record *c = stored.value(keyof(r.in, r.inindex));
             auto *w = qobject_cast<QWidget *>(reg.find(QString::fromLatin1(r.in), r.inindex));
+            const record *c = recordof.value(w);
             if (c && w) {
                 at = {w, QPoint(c->left, c->top)};
                 keeper->watch(w, QSize(c->width, c->height));
@@ -420,7 +421,7 @@ int build(target &t, registry &reg)
         QObject *o = create(r, at.parent);
         o->setObjectName(objectname(r));
         reg.add(QString::fromLatin1(r.name), r.index, o);
-        stored.insert(keyof(r.name, r.index), &r);
+        recordof.insert(o, &r);
 
         auto *w = qobject_cast<QWidget *>(o);
         if (w) {
@@ -433,6 +434,7 @@ int build(target &t, registry &reg)
                 w->setToolTip(QString::fromUtf8(r.help));
             w->setEnabled(r.enabled);
             w->setVisible(r.visible);
+            inside[w->parentWidget()].append({&r, w});
         }
         applysettings(r, o);
         if (auto *p = qobject_cast<tabpanel *>(o)) {
@@ -455,21 +457,12 @@ int build(target &t, registry &reg)
 
     // Keyboard order: within each container by the stored order values, the
     // containers' contents following the container.
-    QHash<QObject *, QList<const record *>> inside;
-    for (const record &r : records()) {
-        QObject *o = reg.find(QString::fromLatin1(r.name), r.index);
-        if (auto *w = qobject_cast<QWidget *>(o))
-            inside[w->parentWidget()].append(&r);
-    }
     QList<QWidget *> chain;
     std::function<void(QWidget *)> walk = [&](QWidget *container) {
-        QList<const record *> kids = inside.value(container);
+        auto kids = inside.value(container);
         std::stable_sort(kids.begin(), kids.end(),
-                         [](const record *a, const record *b) { return a->tab < b->tab; });
-        for (const record *r : kids) {
-            auto *w = qobject_cast<QWidget *>(reg.find(QString::fromLatin1(r->name), r->index));
-            if (!w)
-                continue;
+                         [](const auto &a, const auto &b) { return a.first->tab < b.first->tab; });
+        for (QWidget *w : kids | std::views::values) {
             if (w->focusPolicy() & Qt::TabFocus)
                 chain.append(w);
             if (auto *p = qobject_cast<tabpanel *>(w)) {

@@ -46,6 +46,7 @@
 // the program resizes the window's content (a control anchored on two
 // opposite edges stretches); the window only resizes itself.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -62,8 +63,10 @@ public:
     QObject *find(const QString &name, int index = -1) const;     // null when absent
     QList<QObject *> creationorder() const;                       // every control, in creation order
 private:
-    struct entry { QString key; int index; QObject *control; };
-    QList<entry> entries;
+    // the accessors look controls up on every use, so by hash, not by scan
+    static QString keyof(const QString &name, int index);
+    QHash<QString, QObject *> byname;   // the first control added under a name and index
+    QList<QObject *> order;
 };
 
 // The window being built. The main window implements it; tests may record.
