@@ -365,6 +365,18 @@ void main::Fileload()
     if (utf8.hasError())
         text = QString::fromLatin1(data);
 
+    // the name list a list section fills
+    auto listof = [this](section s) -> yxlistbox * {
+        switch (s) {
+        case section::speakers: return lb_names();
+        case section::inputs: return lb_input();
+        case section::outputs: return lb_output();
+        case section::cues: return lb_cues();
+        case section::qin: return lb_qin();
+        default: return nullptr;
+        }
+    };
+
     section current = section::none;
     bool kov2 = false;   // the file holds the KOV-2's two extra keys
     int key = 0;         // the key the next key line is for
@@ -379,19 +391,10 @@ void main::Fileload()
             for (const header &h : headers)
                 if (line.compare(QLatin1String(h.text), Qt::CaseInsensitive) == 0)
                     current = h.s;
-            yxlistbox *list = nullptr;
-            switch (current) {
-            case section::speakers: list = lb_names(); break;
-            case section::inputs: list = lb_input(); break;
-            case section::outputs: list = lb_output(); break;
-            case section::cues: list = lb_cues(); break;
-            case section::qin: list = lb_qin(); break;
-            case section::keys:
-            case section::keynames: key = 0; break;
-            default: break;
-            }
-            if (list)
+            if (yxlistbox *list = listof(current))
                 list->setRowCount(0);
+            if (current == section::keys || current == section::keynames)
+                key = 0;
             continue;
         }
 
@@ -433,16 +436,10 @@ void main::Fileload()
         case section::inputs:
         case section::outputs:
         case section::cues:
-        case section::qin: {
-            yxlistbox *list = current == section::speakers ? lb_names()
-                : current == section::inputs                ? lb_input()
-                : current == section::outputs               ? lb_output()
-                : current == section::cues                  ? lb_cues()
-                                                            : lb_qin();
-            if (list)
+        case section::qin:
+            if (yxlistbox *list = listof(current))
                 list->addLine(line);
             break;
-        }
 
         case section::gpo3:
             if (QLineEdit *e = GPO3())
