@@ -39,24 +39,13 @@ constexpr variantlook looks[] = {
 };
 constexpr variantlook unknown = {"Unknown", -1, 127, false, false, nullptr, -1};
 
-constexpr int inputheight = 127;
-
 } // namespace
 
 void main::Settolva1(int variant)
 {
     config::putint("tolvaflag", variant);
     tolvaflag = variant;
-    initlbcues();
     yxlistbox *inputs = lb_input();
-    if (inputs)
-        inputs->resize(inputs->width(), inputheight);
-    for (int i = 0; i <= 5; ++i) {
-        if (yxkey *k = slsin(i))
-            k->setVisible(false);
-        if (yxkey *k = hp(i))
-            k->setVisible(false);
-    }
 
     const variantlook &look = variant >= zrel && variant <= qrel ? looks[variant] : unknown;
     if (yxkey *k = ktolva())
