@@ -10,16 +10,11 @@ namespace kov {
 
 namespace {
 
+// (a QStringList is a QList<QString>, so this serves the text tables too)
 template <typename T, std::size_t N>
 QList<T> tolist(const std::array<T, N> &a)
 {
     return QList<T>(a.begin(), a.end());
-}
-
-template <std::size_t N>
-QStringList tostrings(const std::array<QString, N> &a)
-{
-    return QStringList(a.begin(), a.end());
 }
 
 template <typename T, std::size_t N>
@@ -322,28 +317,28 @@ void tftscreen::mousePressEvent(QMouseEvent *e)
 
 // --- state as lists ------------------------------------------------------------
 
-QStringList tftscreen::meterlabels() const { return tostrings(st.meterlabels); }
+QStringList tftscreen::meterlabels() const { return tolist(st.meterlabels); }
 QList<int> tftscreen::meterorder() const { return tolist(st.meterorder); }
-QStringList tftscreen::levellabels() const { return tostrings(st.levellabels); }
+QStringList tftscreen::levellabels() const { return tolist(st.levellabels); }
 QList<int> tftscreen::metervalue() const { return tolist(st.metervalue); }
 QList<int> tftscreen::peakvalue() const { return tolist(st.peakvalue); }
 QList<int> tftscreen::peakcl() const { return tolist(st.peakcl); }
-QStringList tftscreen::mutecaltxt() const { return tostrings(st.mutecaltxt); }
-QStringList tftscreen::monobtxt() const { return tostrings(st.monobtxt); }
-QStringList tftscreen::talkbtxt() const { return tostrings(st.talkbtxt); }
-QStringList tftscreen::listentxt() const { return tostrings(st.listentxt); }
-QStringList tftscreen::sparetxt() const { return tostrings(st.sparetxt); }
-QStringList tftscreen::recplaytxt() const { return tostrings(st.recplaytxt); }
+QStringList tftscreen::mutecaltxt() const { return tolist(st.mutecaltxt); }
+QStringList tftscreen::monobtxt() const { return tolist(st.monobtxt); }
+QStringList tftscreen::talkbtxt() const { return tolist(st.talkbtxt); }
+QStringList tftscreen::listentxt() const { return tolist(st.listentxt); }
+QStringList tftscreen::sparetxt() const { return tolist(st.sparetxt); }
+QStringList tftscreen::recplaytxt() const { return tolist(st.recplaytxt); }
 QList<bool> tftscreen::inputstate() const { return tolist(st.inputstate); }
 QList<int> tftscreen::qoutcl() const { return tolist(st.qoutcl); }
-QStringList tftscreen::adjustlables() const { return tostrings(st.adjustlables); }
+QStringList tftscreen::adjustlables() const { return tolist(st.adjustlables); }
 QList<bool> tftscreen::bottomrowlit() const { return tolist(st.bottomrowlit); }
-QStringList tftscreen::pagename() const { return tostrings(st.pagename); }
+QStringList tftscreen::pagename() const { return tolist(st.pagename); }
 QList<int> tftscreen::meterstate() const { return tolist(st.meterstate); }
-QStringList tftscreen::speakertxt() const { return tostrings(st.speakertxt); }
+QStringList tftscreen::speakertxt() const { return tolist(st.speakertxt); }
 QList<int> tftscreen::meterstatex() const { return tolist(st.meterstatex); }
 QStringList tftscreen::micline() const { return st.micline; }
-QStringList tftscreen::mpagenames() const { return tostrings(st.mpagenames); }
-QStringList tftscreen::messagetxt() const { return tostrings(st.messagetxt); }
+QStringList tftscreen::mpagenames() const { return tolist(st.mpagenames); }
+QStringList tftscreen::messagetxt() const { return tolist(st.messagetxt); }
 
 } // namespace kov
