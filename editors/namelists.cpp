@@ -1,5 +1,7 @@
 #include "editors/namelists.h"
 
+#include "link/midi7d.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -15,6 +17,11 @@ void setupnamelist(QTableWidget *list)
     list->setSortingEnabled(false);
     list->horizontalHeader()->setSortIndicatorShown(false);
     list->horizontalHeader()->setSectionsClickable(false);
+}
+
+QByteArray unitname(const QString &name, int maxlen)
+{
+    return midi7d::text7bit(name.toLatin1(), maxlen) + '\0';
 }
 
 } // namespace kov

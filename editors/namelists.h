@@ -1,12 +1,19 @@
 #pragma once
-// The set-up the pages' name lists share (the Names page's lists and the
-// Nexil list): heading row, thin dotted grid, cells edited in place, no
-// sorting.
+// What the name editors share: the set-up of the pages' name lists (the
+// Names page's lists and the Nexil list) and a name as the unit takes it.
+
+#include <QByteArray>
+#include <QString>
 
 class QTableWidget;
 
 namespace kov {
 
+// Heading row, thin dotted grid, cells edited in place, no sorting.
 void setupnamelist(QTableWidget *list);
+
+// One name for the unit: seven-bit text cut to maxlen (maxlen < 0: whole),
+// then NUL.
+QByteArray unitname(const QString &name, int maxlen);
 
 } // namespace kov

@@ -111,13 +111,6 @@ void addrows(yxlistbox *list, const namerow (&rows)[N])
         addrow(list, r.label, r.name);
 }
 
-// One name as the unit takes it: seven-bit text cut to its length, then NUL.
-void appendname(QByteArray &payload, const QString &name, int maxlen)
-{
-    payload += midi7d::text7bit(name.toLatin1(), maxlen);
-    payload += '\0';
-}
-
 // Names from rows first..first+count-1 of a column. A row the list does not
 // have (a short user file) is sent as an empty name, so the message keeps
 // the number of names the unit expects.
@@ -125,7 +118,7 @@ void appendnames(QByteArray &payload, const yxlistbox *list, int first, int coun
                  int maxlen)
 {
     for (int row = first; row < first + count; ++row)
-        appendname(payload, list ? list->celltext(row, column) : QString(), maxlen);
+        payload += unitname(list ? list->celltext(row, column) : QString(), maxlen);
 }
 
 void sendpayload(const QByteArray &payload, uint8_t cmd, const char *label)
@@ -267,7 +260,7 @@ void main::Sendnames()
 
     p.clear();
     const QLineEdit *network = TF_name();
-    appendname(p, network ? network->text() : QString(), -1);   // sent whole
+    p += unitname(network ? network->text() : QString(), -1);   // sent whole
     sendpayload(p, 0x0D, "Network name");
 }
 

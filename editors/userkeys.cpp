@@ -6,6 +6,7 @@
 #include "core/main.h"
 
 #include "controls/yxpopup.h"
+#include "editors/namelists.h"
 #include "layout/kinds.h"
 #include "link/midi7d.h"
 #include "link/ui.h"
@@ -114,10 +115,8 @@ void main::Sendkeys()
     midi7d::midistring7d(p, 0x04);
 
     const QLineEdit *gpo3 = GPO3();
-    QByteArray name = midi7d::text7bit(gpo3 ? gpo3->text().toLatin1() : QByteArray(), gpo3len);
-    name += '\0';
     midi7d::cmdstring = QStringLiteral(" GPO3 Name");
-    midi7d::midistring7d(name, 0x06);
+    midi7d::midistring7d(unitname(gpo3 ? gpo3->text() : QString(), gpo3len), 0x06);
 }
 
 void main::Upduserkeys(const QByteArray &message)
