@@ -272,7 +272,7 @@ void tftscreen::drawmeters(QPainter &p)
             case 12: current = red; break;
             default: break;
             }
-            const int y = int((2 * qint64(std::clamp(peak, -100000, 100000)) + 40) * st.metersize / 10 - b);
+            const int y = s(2 * std::clamp(peak, -100000, 100000) + 40) - b;
             fillround(p, x, y, c, c, c, c, current);   // a dot
         }
     }
