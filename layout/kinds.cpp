@@ -43,7 +43,9 @@ QWidget *tabpanel::addpage(const QString &caption)
     auto *p = new QWidget(this);
     p->setObjectName(QStringLiteral("page%1").arg(pages.size()));
     QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, interior());
+    // every page has the same interior: the style draws it once
+    pal.setColor(QPalette::Window,
+                 pages.isEmpty() ? interior() : pages.first()->palette().color(QPalette::Window));
     p->setPalette(pal);
     p->setGeometry(rect());
     pages.append(p);
