@@ -29,14 +29,6 @@ received asreceived(const QByteArray &msg)
     return {mb, int(msg.size())};
 }
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
-
 } // namespace
 
 class tst_midi7e : public QObject {

@@ -7,18 +7,6 @@
 
 using namespace kov;
 
-namespace {
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
-
-} // namespace
-
 class tst_upload : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -117,6 +117,14 @@ bool recordingui::opendocument(const QString &path)
 
 QByteArray hexbytes(const char *hex) { return QByteArray::fromHex(QByteArray(hex)); }
 
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(char(v));
+    return b;
+}
+
 QList<QByteArray> sysexevents(const QByteArray &msg)
 {
     QList<QByteArray> evs;

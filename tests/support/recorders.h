@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 namespace kov {
 
@@ -130,6 +131,8 @@ public:
 
 // Bytes from a hex text such as "F0 7D 7F 35 F7".
 QByteArray hexbytes(const char *hex);
+// Bytes from a list of values, each taken modulo 256.
+QByteArray bytes(std::initializer_list<int> list);
 
 // Cuts a message into 4-byte events as PortMidi delivers it, the event
 // holding the F7 padded with zeros.
