@@ -475,10 +475,12 @@ void main::Fileload()
 
         case section::cueroute: {
             const QStringList f = numberfields(line);
+            // a routing is whole or empty: a value the line lacks keeps the old one
             QByteArray routing;
-            for (int i = 0; i < f.size() && i < routingbytes; ++i) {
+            for (int i = 0; !f.isEmpty() && i < routingbytes; ++i) {
                 uint8_t b = i < cueroute.size() ? uint8_t(cueroute.at(i)) : 0;
-                bytevalue(f.at(i), b);
+                if (i < f.size())
+                    bytevalue(f.at(i), b);
                 routing += char(b);
             }
             cueroute = routing;

@@ -306,6 +306,8 @@ void tst_userfile::fixtures_data()
         << QStringList{"tolvaflag=-1", "kov1type=2", "tkbdversion=7",
                        "maintrim=1 9 3 9 9 9 9 8 9 255 0 9 9 9 9 9", "cueroute=1 2 1 4 5 6",
                        "zrelgain=7 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9"};
+    QTest::newRow("short routing keeps the old bytes it lacks")
+        << "shortroute.yxt" << QByteArray() << QStringList{"cueroute=1 2 3 1 1 1"};
     QTest::newRow("empty lines keep their place")
         << "emptyname.yxt" << QByteArray()
         << QStringList{"lb_input=Main\tDesk|\t|Stereo 1\tTape", "puser(7)=T/B 1/T/B 2",
