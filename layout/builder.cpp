@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -462,7 +461,8 @@ int build(target &t, registry &reg)
         auto kids = inside.value(container);
         std::stable_sort(kids.begin(), kids.end(),
                          [](const auto &a, const auto &b) { return a.first->tab < b.first->tab; });
-        for (QWidget *w : kids | std::views::values) {
+        for (const auto &kid : kids) {
+            QWidget *w = kid.second;
             if (w->focusPolicy() & Qt::TabFocus)
                 chain.append(w);
             if (auto *p = qobject_cast<tabpanel *>(w)) {

@@ -55,7 +55,6 @@ public:
     virtual void Updsetup(const QByteArray &) {}
     virtual void Setgpio(const QByteArray &) {}
     virtual void s2cues(const QByteArray &) {}
-    virtual void updauto(const QByteArray &) {}
     // other calls from the link
     virtual void Updmeters2(uint8_t /*meter*/, uint8_t /*level*/) {}
     virtual void gpindisplay(uint8_t /*bits*/) {}

@@ -19,8 +19,9 @@ kov_install_missing() {
 }
 
 # kov_build <folder> [cmake options...]
+# Builds with g++ unless the options name another compiler.
 kov_build() {
     local dir=$1; shift
-    cmake -S "$KOV_ROOT" -B "$KOV_ROOT/$dir" "$@" >/dev/null
+    cmake -S "$KOV_ROOT" -B "$KOV_ROOT/$dir" -DCMAKE_CXX_COMPILER=g++ "$@" >/dev/null
     cmake --build "$KOV_ROOT/$dir" --parallel "$(nproc)"
 }

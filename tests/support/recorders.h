@@ -55,7 +55,6 @@ public:
     void Updsetup(const QByteArray &p) override { record("Updsetup", p); }
     void Setgpio(const QByteArray &p) override { record("Setgpio", p); }
     void s2cues(const QByteArray &p) override { record("s2cues", p); }
-    void updauto(const QByteArray &p) override { record("updauto", p); }
     void Updmeters2(uint8_t meter, uint8_t level) override;
     void gpindisplay(uint8_t bits) override;
     void setmidiok(bool ok) override;
