@@ -156,19 +156,27 @@ void yxkey::paintEvent(QPaintEvent *)
     redraw(g);
 }
 
+bool yxkey::contextualclick(const QMouseEvent *e)
+{
+    return e->button() == Qt::RightButton
+           || (e->button() == Qt::LeftButton && e->modifiers().testFlag(Qt::ControlModifier));
+}
+
 void yxkey::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton) {
-        // contextual click: nothing but the notification, and no release follows
+    if (contextualclick(e)) {
+        // nothing but the notification, and no release follows
         Q_EMIT rightclick();
         e->accept();
         return;
     }
-    if (e->button() != Qt::LeftButton || m_tracking) {
+    // every other button presses the key; a second one while it is held does not
+    if (m_tracking) {
         e->ignore();
         return;
     }
     m_tracking = true;
+    m_button = e->button();
     m_kdown = true;
     Invalidate();
     Q_EMIT mousedown1();
@@ -177,11 +185,12 @@ void yxkey::mousePressEvent(QMouseEvent *e)
 
 void yxkey::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (!m_tracking || e->button() != Qt::LeftButton) {
+    if (!m_tracking || e->button() != m_button) {
         e->ignore();
         return;
     }
     m_tracking = false;
+    m_button = Qt::NoButton;
     m_kdown = false;
     Invalidate();
     const QPoint p = e->position().toPoint();

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 namespace kov {
@@ -88,6 +89,10 @@ public:
     // given size, a caption of width tw and the text size in force.
     static QPoint captionorigin(int w, int h, qreal tw, int textsize);
 
+    // A press that asks for the key's context rather than pressing it: the
+    // right button, or the left one with Control held.
+    static bool contextualclick(const QMouseEvent *e);
+
 Q_SIGNALS:
     void action();                 // release that ends a normal press
     void mouseup1(int x, int y);   // right after action, release position in key coordinates
@@ -114,6 +119,7 @@ private:
     int m_index = -1;
     QString m_labelprefix;
     bool m_tracking = false;   // a normal press waits for its release
+    Qt::MouseButton m_button = Qt::NoButton;   // the button of that press
 };
 
 } // namespace kov

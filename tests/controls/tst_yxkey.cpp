@@ -56,7 +56,8 @@ private Q_SLOTS:
     void settagnum();
     void mouse_data();
     void mouse();
-    void rightreleaseafterpressisignored();
+    void secondpressduringpress_data();
+    void secondpressduringpress();
     void drawing();
 
 private:
@@ -263,51 +264,101 @@ void tst_yxkey::settagnum()
 void tst_yxkey::mouse_data()
 {
     QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("click") << int(Qt::LeftButton) << QPoint(10, 10) << QPoint(12, 11)
+    const int none = Qt::NoModifier, control = Qt::ControlModifier;
+    const QStringList contextual{"rightclick"};
+    QTest::newRow("click") << int(Qt::LeftButton) << none << QPoint(10, 10) << QPoint(12, 11)
                            << QStringList{"mousedown1", "action", "mouseup1 12 11"};
-    QTest::newRow("release left of the key") << int(Qt::LeftButton) << QPoint(10, 10) << QPoint(-5, 10)
+    QTest::newRow("release left of the key") << int(Qt::LeftButton) << none << QPoint(10, 10) << QPoint(-5, 10)
                                               << QStringList{"mousedown1", "action", "mouseup1 -5 10"};
-    QTest::newRow("release below the key") << int(Qt::LeftButton) << QPoint(10, 10) << QPoint(80, 40)
+    QTest::newRow("release below the key") << int(Qt::LeftButton) << none << QPoint(10, 10) << QPoint(80, 40)
                                             << QStringList{"mousedown1", "action", "mouseup1 80 40"};
-    QTest::newRow("contextual click") << int(Qt::RightButton) << QPoint(10, 10) << QPoint(10, 10)
-                                      << QStringList{"rightclick"};
+    // the right button, or Control with the left one, asks for the key's context
+    QTest::newRow("right") << int(Qt::RightButton) << none << QPoint(10, 10) << QPoint(10, 10) << contextual;
+    QTest::newRow("control left") << int(Qt::LeftButton) << control << QPoint(10, 10) << QPoint(10, 10)
+                                  << contextual;
+    QTest::newRow("control shift left") << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                        << QPoint(10, 10) << QPoint(10, 10) << contextual;
+    QTest::newRow("control right") << int(Qt::RightButton) << control << QPoint(10, 10) << QPoint(10, 10)
+                                   << contextual;
+    // every other press is a normal one, whatever its button
+    QTest::newRow("middle") << int(Qt::MiddleButton) << none << QPoint(10, 10) << QPoint(11, 10)
+                            << QStringList{"mousedown1", "action", "mouseup1 11 10"};
+    QTest::newRow("control middle") << int(Qt::MiddleButton) << control << QPoint(10, 10) << QPoint(11, 10)
+                                    << QStringList{"mousedown1", "action", "mouseup1 11 10"};
+    QTest::newRow("back button") << int(Qt::BackButton) << none << QPoint(10, 10) << QPoint(11, 10)
+                                 << QStringList{"mousedown1", "action", "mouseup1 11 10"};
+    QTest::newRow("shift left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << QPoint(10, 10)
+                                << QPoint(11, 10) << QStringList{"mousedown1", "action", "mouseup1 11 10"};
+    QTest::newRow("alt left") << int(Qt::LeftButton) << int(Qt::AltModifier) << QPoint(10, 10) << QPoint(11, 10)
+                              << QStringList{"mousedown1", "action", "mouseup1 11 10"};
+    QTest::newRow("meta left") << int(Qt::LeftButton) << int(Qt::MetaModifier) << QPoint(10, 10)
+                               << QPoint(11, 10) << QStringList{"mousedown1", "action", "mouseup1 11 10"};
 }
 
 void tst_yxkey::mouse()
 {
     QFETCH(int, button);
+    QFETCH(int, modifiers);
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
+    QFETCH(QStringList, events);
+    countingkey k;
+    showsettled(k);
+    QStringList log;
+    attachlog(k, log);
+    const auto b = Qt::MouseButton(button);
+    const auto m = Qt::KeyboardModifiers(modifiers);
+    const bool normal = events.first() == QLatin1String("mousedown1");
+    QTest::mousePress(&k, b, m, press);
+    QCOMPARE(k.kdown(), normal);
+    QCOMPARE(paintsafter(k), normal ? 1 : 0);   // a contextual click does not light the ring
+    QTest::mouseRelease(&k, b, m, release);
+    QCOMPARE(k.kdown(), false);
+    QCOMPARE(log, events);
+    QCOMPARE(k.lit(), false);
+}
+
+void tst_yxkey::secondpressduringpress_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("right during left") << int(Qt::LeftButton) << int(Qt::RightButton) << int(Qt::NoModifier)
+                                       << QStringList{"mousedown1", "rightclick", "action", "mouseup1 6 6"};
+    QTest::newRow("control left during middle") << int(Qt::MiddleButton) << int(Qt::LeftButton)
+                                                << int(Qt::ControlModifier)
+                                                << QStringList{"mousedown1", "rightclick", "action", "mouseup1 6 6"};
+    QTest::newRow("middle during left") << int(Qt::LeftButton) << int(Qt::MiddleButton) << int(Qt::NoModifier)
+                                        << QStringList{"mousedown1", "action", "mouseup1 6 6"};
+    QTest::newRow("left during middle") << int(Qt::MiddleButton) << int(Qt::LeftButton) << int(Qt::NoModifier)
+                                        << QStringList{"mousedown1", "action", "mouseup1 6 6"};
+}
+
+void tst_yxkey::secondpressduringpress()
+{
+    // a second button pressed and released while the key is held neither
+    // ends the press nor gives a second action; only the held button's
+    // release does
+    QFETCH(int, held);
+    QFETCH(int, other);
+    QFETCH(int, modifiers);
     QFETCH(QStringList, events);
     yxkey k;
     k.resize(76, 28);
     QStringList log;
     attachlog(k, log);
-    const auto b = Qt::MouseButton(button);
-    QTest::mousePress(&k, b, {}, press);
-    QCOMPARE(k.kdown(), b == Qt::LeftButton);
-    QTest::mouseRelease(&k, b, {}, release);
-    QCOMPARE(k.kdown(), false);
-    QCOMPARE(log, events);
-}
-
-void tst_yxkey::rightreleaseafterpressisignored()
-{
-    // a contextual click in the middle of a normal press neither ends the
-    // press nor gives a second action
-    yxkey k;
-    k.resize(76, 28);
-    QStringList log;
-    attachlog(k, log);
-    QTest::mousePress(&k, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mousePress(&k, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseRelease(&k, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(&k, Qt::MouseButton(held), {}, QPoint(5, 5));
+    QTest::mousePress(&k, Qt::MouseButton(other), Qt::KeyboardModifiers(modifiers), QPoint(5, 5));
+    QTest::mouseRelease(&k, Qt::MouseButton(other), Qt::KeyboardModifiers(modifiers), QPoint(5, 5));
     QVERIFY(k.kdown());
-    QTest::mouseRelease(&k, Qt::LeftButton, {}, QPoint(6, 6));
-    QCOMPARE(log, (QStringList{"mousedown1", "rightclick", "action", "mouseup1 6 6"}));
+    QTest::mouseRelease(&k, Qt::MouseButton(held), {}, QPoint(6, 6));
+    QVERIFY(!k.kdown());
+    QCOMPARE(log, events);
 }
 
 void tst_yxkey::drawing()

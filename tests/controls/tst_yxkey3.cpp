@@ -30,6 +30,8 @@ private Q_SLOTS:
     void cycle();
     void keyzerotoggles();
     void changebeforemouseup();
+    void buttons_data();
+    void buttons();
     void setstate3();
     void setstate3repaintsonlyonchange();
 };
@@ -93,6 +95,37 @@ void tst_yxkey3::changebeforemouseup()
     QTest::mousePress(&k, Qt::LeftButton, {}, QPoint(3, 4));
     QTest::mouseRelease(&k, Qt::LeftButton, {}, QPoint(70, 4));
     QCOMPARE(log, (QStringList{"mousedown1", "change 1", "mouseup1 70 4"}));
+}
+
+void tst_yxkey3::buttons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("state");   // after the click, from state 0
+    QTest::newRow("left steps") << int(Qt::LeftButton) << int(Qt::NoModifier) << 1;
+    QTest::newRow("middle steps") << int(Qt::MiddleButton) << int(Qt::NoModifier) << 1;
+    QTest::newRow("right does not") << int(Qt::RightButton) << int(Qt::NoModifier) << 0;
+    QTest::newRow("control left does not") << int(Qt::LeftButton) << int(Qt::ControlModifier) << 0;
+}
+
+void tst_yxkey3::buttons()
+{
+    // a contextual click leaves the state and raises rightclick instead
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(int, state);
+    for (int index : {0, 2}) {
+        yxkey3 k;
+        k.resize(60, 28);
+        k.setindex(index);
+        QSignalSpy change(&k, &yxkey3::change);
+        QSignalSpy rightclick(&k, &yxkey::rightclick);
+        QTest::mouseClick(&k, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(5, 5));
+        QCOMPARE(k.state3(), state);
+        QCOMPARE(k.lit(), state != 0);
+        QCOMPARE(change.count(), state);
+        QCOMPARE(rightclick.count(), 1 - state);
+    }
 }
 
 void tst_yxkey3::setstate3()

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void labelsfromnamelists();
     void presetacrossrestart_data();
     void presetacrossrestart();
+    void contextualclicknames_data();
+    void contextualclicknames();
     void presetnotfound_data();
     void presetnotfound();
     void recallduringdownload();
@@ -306,6 +308,46 @@ void tst_cues::presetacrossrestart()
     QCOMPARE(w->cueroute, stored);
     QCOMPARE(fx->comms->sent, QList<QByteArray>{routemessage(stored)});
     QVERIFY(fx->dui.messages.isEmpty());
+}
+
+void tst_cues::contextualclicknames_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("right") << int(Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("control left") << int(Qt::LeftButton) << int(Qt::ControlModifier);
+}
+
+void tst_cues::contextualclicknames()
+{
+    // a contextual click on a preset key that holds a preset opens the
+    // naming dialog; it neither recalls the preset nor lights the key
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    main *w = fx->open({"cuelabel4", "Band"});
+    config::putstring("cues4", routing("010203040510"));
+    w->s2cues(routing("3F0000000001"));
+    QString title;
+    fx->dui.answer = [&title](cuesbox *box) {
+        title = box->windowTitle();
+        QCOMPARE(box->cueskey, 4);
+        box->kabort->click();
+    };
+
+    QTest::mouseClick(w->kcues(4), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(5, 5));
+
+    QCOMPARE(fx->dui.asked, 1);
+    QCOMPARE(title, QStringLiteral("Save Cues"));
+    QVERIFY(fx->dui.messages.isEmpty());   // no "Not Found" either
+    QVERIFY(fx->comms->sent.isEmpty());
+    QCOMPARE(litpresets(w), QList<bool>(12, false));
+    QCOMPARE(shown(w), routing("3F0000000001"));
+    QCOMPARE(config::getstring("cues4"), routing("010203040510"));
+
+    // a plain click on the same key still recalls it
+    QTest::mouseClick(w->kcues(4), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fx->dui.asked, 1);
+    QCOMPARE(fx->comms->sent, QList<QByteArray>{routemessage(routing("010203040510"))});
 }
 
 void tst_cues::presetnotfound_data()
