@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kov {
 
@@ -26,6 +28,8 @@ QFont menufont(const QString &family, int size, bool bold)
 
 // The whole number a text begins with, as the address field is read:
 // leading blanks skipped, an optional sign, digits; 0 when there are none.
+// A number beyond the range of int saturates at its end, so that it stays
+// outside every address rather than wrapping into one.
 int leadingnumber(const QString &t)
 {
     const QString s = t.trimmed();
@@ -33,13 +37,12 @@ int leadingnumber(const QString &t)
     bool negative = false;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         negative = s[i++] == QLatin1Char('-');
+    // up to 2^31, so that both ends of int are reached and nothing overflows
+    constexpr long long limit = 1LL + std::numeric_limits<int>::max();
     long long v = 0;
-    for (; i < s.size() && s[i].isDigit() && s[i].unicode() < 128; ++i) {
-        v = v * 10 + (s[i].unicode() - '0');
-        if (v > 1000000000LL)
-            break;   // far outside every address; keeps the value in range
-    }
-    return int(negative ? -v : v);
+    for (; i < s.size() && s[i].isDigit() && s[i].unicode() < 128; ++i)
+        v = std::min(v * 10 + (s[i].unicode() - '0'), limit);
+    return int(negative ? -v : std::min(v, limit - 1));
 }
 
 QString trimblanks(const QString &t)
@@ -290,9 +293,7 @@ void yxmenu::paintEvent(QPaintEvent *)
 
 void yxmenu::mousePressEvent(QMouseEvent *e)
 {
-    e->ignore();
-    if (e->button() != Qt::LeftButton)
-        return;
+    e->ignore();   // a press of any button selects
     if (m_offset < 0 || m_offset > 255)
         return;   // an address outside the configuration takes no clicks
     const QPoint p = e->position().toPoint();

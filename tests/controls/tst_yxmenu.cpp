@@ -38,7 +38,10 @@ private Q_SLOTS:
     void hittest();
     void secondlinegaps();
     void clickonlititem();
-    void addressoutsiderange();
+    void addressrange_data();
+    void addressrange();
+    void anybuttonselects_data();
+    void anybuttonselects();
     void justify();
     void drawsx();
     void clrmenu();
@@ -223,26 +226,77 @@ void tst_yxmenu::clickonlititem()
     QCOMPARE(m.paints, 1);
 }
 
-void tst_yxmenu::addressoutsiderange()
+void tst_yxmenu::addressrange_data()
 {
-    // drawn, but no click may store into another address
-    for (int address : {300, 256, -1}) {
-        yxmenu m;
-        m.resize(785, 70);
-        m.setmenu(menuline(address, 5));
-        QCOMPARE(m.offset(), address);
-        QSignalSpy setvalue(&m, &yxmenu::setvalue);
-        click(m, 200, 40);
-        QCOMPARE(setvalue.count(), 0);
-        QCOMPARE(m.itemindex, 0);
-    }
+    // the address field as written, and the address a click stores into (-1: none)
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("address");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("255") << "255" << 255;
+    QTest::newRow("256") << "256" << -1;
+    QTest::newRow("300") << "300" << -1;
+    QTest::newRow("-1") << "-1" << -1;
+    QTest::newRow("2^32 + 5") << "4294967301" << -1;
+    QTest::newRow("-(2^32 - 5)") << "-4294967291" << -1;
+    QTest::newRow("2^31") << "2147483648" << -1;
+    QTest::newRow("-(2^31 + 1)") << "-2147483649" << -1;
+    QTest::newRow("twenty nines") << "99999999999999999999" << -1;
+    QTest::newRow("twenty nines, negative") << "-99999999999999999999" << -1;
+}
+
+void tst_yxmenu::addressrange()
+{
+    // drawn, but no click may store into another address, however many
+    // digits the address has
+    QFETCH(QString, field);
+    QFETCH(int, address);
     yxmenu m;
     m.resize(785, 70);
-    m.setmenu(menuline(255, 5));
+    m.setmenu(field + QStringLiteral("\tMenu\t0\ta\tb\tc\td\te"));
+    QCOMPARE(m.items().size(), 5);
+    if (address < 0)
+        QVERIFY2(m.offset() < 0 || m.offset() > 255, qPrintable(QString::number(m.offset())));
+    else
+        QCOMPARE(m.offset(), address);
     QSignalSpy setvalue(&m, &yxmenu::setvalue);
     click(m, 200, 40);
+    if (address < 0) {
+        QCOMPARE(setvalue.count(), 0);
+        QCOMPARE(m.itemindex, 0);
+    } else {
+        QCOMPARE(setvalue.count(), 1);
+        QCOMPARE(setvalue.at(0).at(0).toInt(), address);
+        QCOMPARE(setvalue.at(0).at(1).toInt(), 1);
+    }
+}
+
+void tst_yxmenu::anybuttonselects_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::NoModifier);
+    QTest::newRow("right") << int(Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("middle") << int(Qt::MiddleButton) << int(Qt::NoModifier);
+    QTest::newRow("control left") << int(Qt::LeftButton) << int(Qt::ControlModifier);
+    QTest::newRow("shift right") << int(Qt::RightButton) << int(Qt::ShiftModifier);
+}
+
+void tst_yxmenu::anybuttonselects()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    yxmenu m;
+    m.resize(785, 70);
+    m.setmenu(menuline(7, 5));
+    QSignalSpy setvalue(&m, &yxmenu::setvalue);
+    QTest::mousePress(&m, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(200, 40));
     QCOMPARE(setvalue.count(), 1);
-    QCOMPARE(setvalue.at(0).at(0).toInt(), 255);
+    QCOMPARE(setvalue.at(0).at(0).toInt(), 7);
+    QCOMPARE(setvalue.at(0).at(1).toInt(), 1);
+    QCOMPARE(m.itemindex, 1);
+    QTest::mouseRelease(&m, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(400, 40));
+    QCOMPARE(setvalue.count(), 1);   // the release selects nothing
+    QCOMPARE(m.itemindex, 1);
 }
 
 void tst_yxmenu::justify()
