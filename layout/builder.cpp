@@ -190,6 +190,10 @@ void listdefaults(QTableWidget *list)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSortingEnabled(false);
     list->setDragEnabled(false);
+    // Tab and Shift+Tab go to the next and previous control; the arrow keys
+    // move between the cells
+    list->setTabKeyNavigation(false);
+    list->setItemDelegate(new celldelegate(list));
 }
 
 QStringList lines(const char *text)
@@ -342,6 +346,7 @@ void applysettings(const record &r, QObject *o)
         if (r.linespacing)
             linespacing(t);
         t->setLineWrapMode(QTextEdit::WidgetWidth);
+        t->setTabChangesFocus(true);   // Tab leaves the text instead of typing into it
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     } else if (auto *c = qobject_cast<QComboBox *>(o)) {

@@ -1,7 +1,9 @@
 #include "layout/kinds.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -128,6 +130,27 @@ void listbox::mousePressEvent(QMouseEvent *e)
         return;
     }
     QTableWidget::mousePressEvent(e);
+}
+
+// ---- cell editing
+
+bool celldelegate::eventFilter(QObject *editor, QEvent *e)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(parent());
+    auto *w = qobject_cast<QWidget *>(editor);
+    if (view && w && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Q_EMIT commitData(w);
+            Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
+            // the list, holding the focus again, passes it on
+            QKeyEvent again(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+            QCoreApplication::sendEvent(view, &again);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, e);
 }
 
 // ---- rectangle

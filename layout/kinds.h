@@ -7,6 +7,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -65,6 +66,17 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+};
+
+// The cell editing of every list: as from the list itself, Tab and Shift+Tab
+// in a cell being edited go to the next and previous control, the edit kept.
+class celldelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *e) override;
 };
 
 // A filled rectangle with a border whose top and left edges take one colour and

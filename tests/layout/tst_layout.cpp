@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -854,6 +855,150 @@ private Q_SLOTS:
         QCOMPARE(next(get<QWidget>("kreadip")), get<QWidget>("ksetip"));
         QCOMPARE(next(get<QWidget>("yxNoLFE")), get<QWidget>("yxnocenter"));
         QCOMPARE(next(get<QWidget>("kclose")), get<QWidget>("ksend"));
+    }
+
+    // Tab and Shift+Tab walk the stops of the page shown and the window's
+    // bottom row, text areas and lists included, and type nothing into them.
+    void tabwalk_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("stops");   // from the first, once round to it again
+        QTest::newRow("Connect") << 0
+                                 << QStringList{"kreadeprom", "yxtest", "TextArea5", "mtrbtnenable",
+                                                "kclose", "ksend", "kreadeprom"};
+        QTest::newRow("Names") << 2
+                               << QStringList{"lb_names", "lb_input", "lb_output", "TextArea1", "lb_cues",
+                                              "lb_qin", "TF_name", "kclose", "ksend", "lb_names"};
+        QTest::newRow("Nexil") << 9 << QStringList{"lb_nexil", "punexil", "TextArea3", "kclose", "ksend", "lb_nexil"};
+    }
+
+    void tabwalk()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, stops);
+        QWidget &w = win->window;
+        panel()->setvalue(page);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QHash<QString, QString> texts;
+        for (QObject *o : reg.creationorder())
+            if (auto *t = qobject_cast<QTextEdit *>(o))
+                texts.insert(t->objectName(), t->toPlainText());
+        // a list with rows and a current cell, as the pages fill them
+        for (QObject *o : reg.creationorder())
+            if (auto *l = qobject_cast<QTableWidget *>(o)) {
+                l->setRowCount(3);
+                l->setCurrentCell(1, 0);
+            }
+
+        auto walk = [](const QStringList &names, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QStringList seen{names.first()};
+            for (int i = 1; i < names.size(); ++i) {
+                QWidget *from = QApplication::focusWidget();
+                if (!from)
+                    break;
+                QTest::keyClick(from, key, modifiers);
+                seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            }
+            return seen;
+        };
+        get<QWidget>(qPrintable(stops.first()))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(qPrintable(stops.first())));
+        QCOMPARE(walk(stops, Qt::Key_Tab, Qt::NoModifier), stops);
+        QStringList back(stops.crbegin(), stops.crend());
+        QCOMPARE(walk(back, Qt::Key_Backtab, Qt::ShiftModifier), back);
+
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            QCOMPARE(get<QTextEdit>(qPrintable(it.key()))->toPlainText(), it.value());
+        for (QObject *o : reg.creationorder())
+            if (auto *l = qobject_cast<QTableWidget *>(o)) {
+                QCOMPARE(l->currentRow(), 1);
+                QCOMPARE(l->currentColumn(), 0);
+                l->setRowCount(0);
+            }
+        panel()->setvalue(0);
+    }
+
+    // A cell being edited passes Tab and Shift+Tab on as the list does, the
+    // edit kept.
+    void tabfromcelleditor_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Tab from the input names") << 2 << "lb_input" << true << "lb_output";
+        QTest::newRow("Shift+Tab from the input names") << 2 << "lb_input" << false << "lb_names";
+        QTest::newRow("Tab from the Nexil list") << 9 << "lb_nexil" << true << "punexil";
+    }
+
+    void tabfromcelleditor()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, list);
+        QFETCH(bool, forward);
+        QFETCH(QString, stop);
+        QWidget &w = win->window;
+        panel()->setvalue(page);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *l = get<QTableWidget>(qPrintable(list));
+        l->setRowCount(3);
+        l->setItem(1, 1, new QTableWidgetItem(QStringLiteral("old")));
+        l->setFocus(Qt::TabFocusReason);
+        l->setCurrentCell(1, 1);
+        l->editItem(l->item(1, 1));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QVERIFY(l->isAncestorOf(editor));
+        editor->setText(QStringLiteral("new"));
+        if (forward)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(qPrintable(stop)));
+        QCOMPARE(l->item(1, 1)->text(), QStringLiteral("new"));
+        QCOMPARE(l->currentRow(), 1);
+        QCOMPARE(l->currentColumn(), 1);
+        l->setRowCount(0);
+        panel()->setvalue(0);
+    }
+
+    // Within a list the arrow keys still move from cell to cell.
+    void arrowsinlist_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Nexil list") << 9 << "lb_nexil";
+        QTest::newRow("speaker names") << 2 << "lb_names";
+    }
+
+    void arrowsinlist()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, list);
+        QWidget &w = win->window;
+        panel()->setvalue(page);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *l = get<QTableWidget>(qPrintable(list));
+        l->setRowCount(3);
+        l->setCurrentCell(0, 0);
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->currentRow(), 1);
+        QTest::keyClick(l, Qt::Key_Right);
+        QCOMPARE(l->currentColumn(), 1);
+        QTest::keyClick(l, Qt::Key_Up);
+        QCOMPARE(l->currentRow(), 0);
+        QTest::keyClick(l, Qt::Key_Left);
+        QCOMPARE(l->currentColumn(), 0);
+        QCOMPARE(QApplication::focusWidget(), l);
+        l->setRowCount(0);
+        panel()->setvalue(0);
     }
 
     // The window is resized by the program only (page "Meters"); anchored
