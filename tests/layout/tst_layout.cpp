@@ -394,6 +394,14 @@ class tst_layout : public QObject {
         return qobject_cast<T *>(reg.find(QString::fromLatin1(name), index));
     }
     QRect inwindow(QWidget *w) const { return QRect(w->mapTo(&win->window, QPoint(0, 0)), w->size()); }
+    // The window shown on the given page and active, so that it takes keys.
+    bool showactive(int page)
+    {
+        panel()->setvalue(page);
+        win->window.show();
+        win->window.activateWindow();
+        return QTest::qWaitForWindowActive(&win->window);
+    }
     // The tab value of the page a control lies on, -1 on the window itself.
     int pageof(QWidget *w) const
     {
@@ -876,11 +884,7 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         QFETCH(QStringList, stops);
-        QWidget &w = win->window;
-        panel()->setvalue(page);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showactive(page));
         QHash<QString, QString> texts;
         for (QObject *o : reg.creationorder())
             if (auto *t = qobject_cast<QTextEdit *>(o))
@@ -939,11 +943,7 @@ private Q_SLOTS:
         QFETCH(QString, list);
         QFETCH(bool, forward);
         QFETCH(QString, stop);
-        QWidget &w = win->window;
-        panel()->setvalue(page);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showactive(page));
         auto *l = get<QTableWidget>(qPrintable(list));
         l->setRowCount(3);
         l->setItem(1, 1, new QTableWidgetItem(QStringLiteral("old")));
@@ -979,11 +979,7 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         QFETCH(QString, list);
-        QWidget &w = win->window;
-        panel()->setvalue(page);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showactive(page));
         auto *l = get<QTableWidget>(qPrintable(list));
         l->setRowCount(3);
         l->setCurrentCell(0, 0);
