@@ -378,8 +378,18 @@ void midiio::Midiok()
     mainlink::instance()->setmidiok(ok);
 }
 
+void midiio::closeports()
+{
+    midiin1->closeport();
+    midiout1->closeport();
+}
+
 void midiio::Refreshmidi()
 {
+    // re-initialising PortMidi frees every stream: the ports are closed
+    // first, so that no selector takes a freed stream for an open one and
+    // nothing is written before both are open again
+    closeports();
     midibackend::instance()->reinit();
     midiin1->Refresh();
     midiout1->Refresh();

@@ -93,6 +93,9 @@ public:
     void togvisible();
     void Midiok();
     void Refreshmidi();
+    // Closes both ports' streams and stops the input poll; the selectors
+    // keep their rows.
+    void closeports();
     void Showpacket(const QByteArray &event);
     // One run of the input poll (the timer's tick): lists are trimmed and
     // repainted once at its end.

@@ -98,4 +98,11 @@ void midiport::Event_Close()
         stream->close();
 }
 
+void midiport::closeport()
+{
+    beforechange();
+    Event_Close();
+    portopen = false;
+}
+
 } // namespace kov

@@ -25,6 +25,11 @@ public:
     void Event_Change();
     // Close: closes the stream.
     void Event_Close();
+    // Closes the stream and leaves the port closed, with no change of
+    // selection: before PortMidi is re-initialised (which frees every
+    // stream) and when the program ends. The input selector raises
+    // threadkill first, as at a change.
+    void closeport();
 
     // Selects a row and runs the change steps, also for the row already selected.
     void selectrow(int row);

@@ -4,6 +4,7 @@
 #include "link/midiin.h"
 #include "link/midiio.h"
 #include "link/midiout.h"
+#include "link/midiport.h"
 #include "link/midisr.h"
 #include "support/fakebackend.h"
 #include "support/recorders.h"
@@ -18,6 +19,22 @@
 #include <QtTest>
 
 using namespace kov;
+
+namespace {
+
+// The main window's answer to the port state: once both ports are open it
+// asks the unit for its revision (7E 11).
+class revisionmain : public recordingmain {
+public:
+    void setmidiok(bool ok) override
+    {
+        recordingmain::setmidiok(ok);
+        if (ok)
+            midi7e::cmd7e(0x11);
+    }
+};
+
+} // namespace
 
 class tst_midiio : public QObject {
     Q_OBJECT
@@ -41,6 +58,8 @@ private Q_SLOTS:
     void send();
     void visibility();
     void refresh();
+    void refreshwithportsopen_data();
+    void refreshwithportsopen();
 
 private:
     QStringList rows(const QTreeWidget *l) const;
@@ -451,6 +470,62 @@ void tst_midiio::refresh()
     QVERIFY(!w()->miditimer1->isActive());
     QCOMPARE(mainw->lastarg("setmidiok"), QByteArray(1, 0));
     QCOMPARE(u->messages, QStringList({"bad input port -9999", "open midi output error:-9999"}));
+}
+
+void tst_midiio::refreshwithportsopen_data()
+{
+    QTest::addColumn<bool>("input");    // the device still has its input after the rescan
+    QTest::addColumn<bool>("output");   // and its output
+
+    QTest::newRow("both back") << true << true;
+    QTest::newRow("input gone") << false << true;
+    QTest::newRow("output gone") << true << false;
+}
+
+void tst_midiio::refreshwithportsopen()
+{
+    QFETCH(bool, input);
+    QFETCH(bool, output);
+    revisionmain rev;
+    w()->setvisible(true);
+    QVERIFY(w()->midiin1->portopen && w()->midiout1->portopen);
+    backend->written.clear();
+    w()->kclear_Action();
+    rev.clear();
+
+    // re-initialising frees every stream; the rescan finds what is left
+    backend->devices[0].info.input = input;
+    backend->devices[0].info.output = output;
+    w()->krefresk->click();
+
+    // each selector's state is its stream's
+    for (midiport *p : {static_cast<midiport *>(w()->midiin1), static_cast<midiport *>(w()->midiout1)}) {
+        QVERIFY(p->stream);
+        QCOMPARE(p->portopen, p->stream->isopen());
+    }
+    QCOMPARE(w()->midiin1->portopen, input);
+    QCOMPARE(w()->midiout1->portopen, output);
+    QCOMPARE(backend->openinputs(), input ? 1 : 0);
+    QCOMPARE(backend->openoutputs(), output ? 1 : 0);
+    QCOMPARE(w()->miditimer1->isActive(), input);
+
+    // nothing reached a closed stream, and no failure is counted
+    QCOMPARE(backend->closedwrites, 0);
+    QCOMPARE(w()->errorcounter, 0);
+    QCOMPARE(w()->errorcount->text(), QStringLiteral("0"));
+    QCOMPARE(w()->lasterror->text(), QStringLiteral("0"));
+
+    // every revision request went out while both ports were open, and
+    // reached the port: one for each report of open ports
+    const QByteArray request = hexbytes("F0 7E 7F 11 00 F7");
+    qsizetype reports = 0;
+    for (const recordingmain::call &c : std::as_const(rev.calls))
+        reports += c.name == QLatin1String("setmidiok") && c.arg == QByteArray(1, 1) ? 1 : 0;
+    QCOMPARE(reports > 0, input && output);
+    QCOMPARE(backend->written, QList<QByteArray>(reports, request));
+    QCOMPARE(rows(w()->eListout),
+             QStringList(reports, QStringLiteral("Output: Long Data F0 7E 7F 11 00 F7   ")));
+    QCOMPARE(rev.lastarg("setmidiok"), QByteArray(1, input && output ? 1 : 0));
 }
 
 QTEST_MAIN(tst_midiio)

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void selectwithportopen();
     void samedeviceagain();
     void refreshwithportopen();
+    void closeport();
     void writes();
 
 private:
@@ -223,6 +224,34 @@ void tst_ports::refreshwithportopen()
     QVERIFY(!in->portopen);
     QCOMPARE(backend->openinputs(), 0);
     QVERIFY(u->messages.isEmpty());
+}
+
+void tst_ports::closeport()
+{
+    backend->adddevice("KOV-1", "ALSA", true, true);
+    in->open();
+    out->open();
+    in->setCurrentIndex(1);
+    out->setCurrentIndex(1);
+    order.clear();
+    QSignalSpy outchange(out, &midiout::change1);
+    in->closeport();
+    out->closeport();
+    // the streams are closed, the rows stay, and no change is reported
+    QCOMPARE(order, QStringList({"threadkill"}));
+    QCOMPARE(outchange.count(), 0);
+    QVERIFY(!in->portopen && !out->portopen);
+    QVERIFY(in->stream && !in->stream->isopen());
+    QVERIFY(backend->openhandles.isEmpty());
+    QCOMPARE(in->currentIndex(), 1);
+    QCOMPARE(out->currentIndex(), 1);
+    QCOMPARE(out->outlong(hexbytes("F0 7E 7F 11 00 F7")), 0);
+    QVERIFY(backend->written.isEmpty());
+    QCOMPARE(backend->closedwrites, 0);
+    // a port never opened closes as well
+    midiin idle;
+    idle.closeport();
+    QVERIFY(!idle.portopen);
 }
 
 void tst_ports::writes()

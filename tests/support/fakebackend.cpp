@@ -52,6 +52,8 @@ int fakebackend::openoutputs() const { return int(openhandles.size()) - openinpu
 int fakebackend::reinit()
 {
     ++reinits;
+    // PortMidi closes and frees every stream when it is re-initialised
+    openhandles.clear();
     return 0;
 }
 
@@ -116,8 +118,10 @@ int fakebackend::read(int handle, midievent &event)
 
 int fakebackend::writesysex(int handle, const QByteArray &message)
 {
-    if (!openhandles.contains(handle) || isinput(handle))
+    if (!openhandles.contains(handle) || isinput(handle)) {
+        ++closedwrites;
         return badptr;
+    }
     if (writeerror != 0)
         return writeerror;
     written.append(message);
@@ -128,8 +132,10 @@ int fakebackend::writesysex(int handle, const QByteArray &message)
 
 int fakebackend::writeshort(int handle, uint32_t message)
 {
-    if (!openhandles.contains(handle) || isinput(handle))
+    if (!openhandles.contains(handle) || isinput(handle)) {
+        ++closedwrites;
         return badptr;
+    }
     if (writeerror != 0)
         return writeerror;
     shortwritten.append(message);

@@ -46,7 +46,8 @@ public:
     // --- record ---
     QList<QByteArray> written;     // System Exclusive messages written
     QList<uint32_t> shortwritten;  // short messages written
-    int reinits = 0;
+    int reinits = 0;          // re-initialising frees every open stream, as PortMidi does
+    int closedwrites = 0;     // writes to a stream that is not open (freed or closed)
     int opens = 0;
     int closes = 0;
     QMap<int, int> openhandles;    // handle -> device, open streams only
