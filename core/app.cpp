@@ -3,13 +3,20 @@
 #include "core/guard.h"
 #include "core/main.h"
 #include "core/menubar.h"
+#include "core/messw.h"
+#include "editors/configw.h"
 #include "link/config.h"
+#include "link/midiio.h"
 #include "link/ui.h"
 #include "link/yxsr.h"
 
 #include <stdexcept>
 
 namespace kov {
+
+namespace {
+bool quittingnow = false;
+}
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -72,6 +79,29 @@ bool App::Helppdf_Action()
     yxsr::openpdffile();
     return true;
 }
+
+void App::quitprogram()
+{
+    quittingnow = true;
+    // Each window goes before the loop ends: asking the platform to quit
+    // would ask every window to close and give up at the first that refuses,
+    // and a window left up (the comms window has no close box) would keep
+    // the program running.
+    if (messw::exists())
+        messw::instance()->close();
+    if (Configw *c = Configw::existing())
+        c->close();
+    if (midiio::exists()) {
+        midiio *comms = midiio::instance();
+        comms->closeports();
+        comms->close();
+    }
+    ui::instance()->quit();
+}
+
+bool App::quitting() { return quittingnow; }
+
+void App::reset() { quittingnow = false; }
 
 bool App::notify(QObject *receiver, QEvent *event)
 {

@@ -40,6 +40,17 @@ public:
     // Help menu, "Product PDF Manuals": lets the user open a manual.
     static bool Helppdf_Action();
 
+    // Ends the program: "Close", File > Quit and the main window's close box
+    // all come here. The progress, configuration and comms windows are
+    // closed, the MIDI streams too, and the event loop ends with status 0
+    // (through the ui service), whatever window is up.
+    static void quitprogram();
+    // True from the first quitprogram on: windows that are otherwise only
+    // hidden let themselves be closed.
+    static bool quitting();
+    // Forgets a quit (tests only).
+    static void reset();
+
     // The failure guard around every event the loop delivers.
     bool notify(QObject *receiver, QEvent *event) override;
 };

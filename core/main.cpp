@@ -15,7 +15,6 @@
 #include "layout/kinds.h"
 #include "link/config.h"
 #include "link/midiio.h"
-#include "link/ui.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -179,7 +178,7 @@ void main::Event_Open()
         metersize = 10;
 }
 
-void main::Event_Close() { ui::instance()->quit(); }
+void main::Event_Close() { App::quitprogram(); }
 
 void main::Event_Moved() { config::putwindowpoz(this, "main"); }
 
@@ -197,7 +196,7 @@ void main::moveEvent(QMoveEvent *e)
         guarded([this] { Event_Moved(); });
 }
 
-void main::kclose_Action() { ui::instance()->quit(); }
+void main::kclose_Action() { App::quitprogram(); }
 
 void main::Timer1_Action() { Timer(); }
 

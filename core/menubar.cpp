@@ -1,7 +1,7 @@
 #include "core/menubar.h"
 
+#include "core/app.h"
 #include "core/guard.h"
-#include "link/ui.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -65,7 +65,7 @@ void MenuBar1::Untitled0()
     QAction *quit = additem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"),
                             QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, [] { guarded([] { ui::instance()->quit(); }); });
+    connect(quit, &QAction::triggered, this, [] { guarded([] { App::quitprogram(); }); });
     additem(QStringLiteral("FileMenu"), QStringLiteral("FileAbort"), QStringLiteral("Abort"),
             QKeySequence());
 }

@@ -3,7 +3,7 @@
 // naming what is being loaded and a step number the reply handlers count up,
 // with one button, "Skip", that moves the download on when the unit does not
 // answer. It exists once, created hidden on first use, shown and hidden by the
-// download, never closed.
+// download, closed only when the program ends.
 
 #include "link/mainlink.h"
 

@@ -1,6 +1,7 @@
 #include "editors/configw.h"
 
 #include "controls/yxmenu.h"
+#include "core/app.h"
 #include "link/config.h"
 #include "link/midisrconfig.h"
 #include "link/ui.h"
@@ -247,7 +248,11 @@ void Configw::wheelEvent(QWheelEvent *e)
 
 void Configw::closeEvent(QCloseEvent *e)
 {
-    // the window is only ever hidden
+    // the window is only ever hidden, except when the program ends
+    if (App::quitting()) {
+        e->accept();
+        return;
+    }
     e->ignore();
     hide();
 }

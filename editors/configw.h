@@ -6,7 +6,8 @@
 // the lines. Choosing an item stores it and sends it to the unit at once.
 //
 // One shared instance, created (hidden) and opened on first use; it is hidden
-// after use, never closed. Its position is kept under "configw".
+// after use, closed only when the program ends. Its position is kept under
+// "configw".
 
 #include <QString>
 #include <QStringList>

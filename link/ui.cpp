@@ -68,6 +68,8 @@ QRect ui::availablegeometry(int screen)
 
 QPoint ui::cursorpos() { return QCursor::pos(); }
 
-void ui::quit() { QCoreApplication::quit(); }
+// Ends every running event loop with status 0 at once. (QCoreApplication::quit
+// would first ask each window to close and give up when one refuses.)
+void ui::quit() { QCoreApplication::exit(0); }
 
 } // namespace kov

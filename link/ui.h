@@ -35,6 +35,7 @@ public:
     virtual int screencount();
     virtual QRect availablegeometry(int screen);
     virtual QPoint cursorpos();
+    // Ends the application's event loop with status 0, asking no window.
     virtual void quit();
 };
 

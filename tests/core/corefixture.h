@@ -3,6 +3,7 @@
 // backend without devices, a ui service that records and never blocks, and a
 // main window opened afresh from given preferences.
 
+#include "core/app.h"
 #include "core/main.h"
 #include "editors/configw.h"
 #include "support/fakebackend.h"
@@ -58,6 +59,7 @@ public:
         main::reset();
         midiio::reset();
         Configw::reset();
+        App::reset();
         Configw::setfolder(dir.path());
         config::reset();
         config::setfolder(dir.path());
@@ -72,6 +74,7 @@ public:
         main::reset();
         midiio::reset();
         Configw::reset();
+        App::reset();
         config::reset();
     }
 };
