@@ -117,6 +117,8 @@ void Configw::CreateControls()
     ScrollBar1->setPageStep(5);
     ScrollBar1->setTracking(false);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1_ValueChanged(); });
+    // the wheel over the bar is the window's: see eventFilter
+    ScrollBar1->installEventFilter(this);
 
     BevelButton1 = new QPushButton(QStringLiteral("OK"), this);
     BevelButton1->setObjectName(QStringLiteral("BevelButton1"));
@@ -235,7 +237,7 @@ void Configw::moveEvent(QMoveEvent *e)
         Event_Moved();
 }
 
-void Configw::wheelEvent(QWheelEvent *e)
+void Configw::wheel(const QWheelEvent *e)
 {
     // one menu line per wheel step (120 eighths of a degree); turning the
     // wheel towards the user shows later lines
@@ -243,7 +245,23 @@ void Configw::wheelEvent(QWheelEvent *e)
     const int steps = wheelrest / 120;
     wheelrest -= steps * 120;
     Event_MouseWheel(-steps);
+}
+
+void Configw::wheelEvent(QWheelEvent *e)
+{
+    wheel(e);
     e->ignore();
+}
+
+bool Configw::eventFilter(QObject *watched, QEvent *e)
+{
+    // over the scroll bar, too, a wheel step moves one line, not the
+    // platform's three lines per step that the bar would move by itself
+    if (watched == ScrollBar1 && e->type() == QEvent::Wheel) {
+        wheel(static_cast<QWheelEvent *>(e));
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void Configw::closeEvent(QCloseEvent *e)

@@ -91,6 +91,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -98,6 +99,7 @@ private:
     void CreateControls();
     void OpenControls();
     void placeanchored();       // the controls that keep their distance to the edges
+    void wheel(const QWheelEvent *e);   // the wheel anywhere over the window
 
     std::array<yxmenu *, rows> m_mb{};
     bool opened = false;        // Event_Open has run: moves are the user's from now on

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void click();
     void showandhide();
     void position();
+    void wheeloverchildren_data();
+    void wheeloverchildren();
 
 private:
     // Writes the fixture (or the given bytes) as KOV-1.yxf in the program's folder.
@@ -460,6 +462,63 @@ void tst_configw::position()
     QCOMPARE(w->y(), 25);
     QCOMPARE(config::getint("configw_left"), 200);
     QCOMPARE(config::getint("configw_top"), 25);
+}
+
+void tst_configw::wheeloverchildren_data()
+{
+    QTest::addColumn<QString>("target");   // object name; "" for the window itself
+    QTest::newRow("window") << QString();
+    QTest::newRow("scroll bar") << QStringLiteral("ScrollBar1");
+    QTest::newRow("menu row") << QStringLiteral("mb(2)");
+    QTest::newRow("OK button") << QStringLiteral("BevelButton1");
+    QTest::newRow("version label") << QStringLiteral("Lversion");
+}
+
+void tst_configw::wheeloverchildren()
+{
+    QFETCH(QString, target);
+    // twenty menu lines: room to see a step of three lines
+    QByteArray file("[Version]\t1.0\n[Norm]\n");
+    for (int i = 0; i < 20; ++i)
+        file += QByteArray::number(i) + "\tMenu " + QByteArray::number(i) + "\t0\tOff\tOn\n";
+    putfile(file);
+    Configw *w = open();
+    QCOMPARE(w->ScrollBar1->maximum(), 15);
+    QWidget *over = target.isEmpty() ? w : w->findChild<QWidget *>(target);
+    QVERIFY(over);
+    // delivered as the platform delivers the wheel: to the widget under the
+    // pointer, passed on to its parents while none takes it
+    const auto wheel = [over](int angle) {
+        const QPointF at = QRectF(over->rect()).center();
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(over, &e);
+    };
+
+    // one line per notch wherever the pointer is
+    wheel(-120);
+    QCOMPARE(w->ScrollBar1->value(), 1);
+    QCOMPARE(w->mb(0)->caption(), QStringLiteral("Menu 1"));
+    wheel(-60);
+    QCOMPARE(w->ScrollBar1->value(), 1);   // half a notch waits for the other half
+    wheel(-60);
+    QCOMPARE(w->ScrollBar1->value(), 2);
+    wheel(120);
+    QCOMPARE(w->ScrollBar1->value(), 1);
+    QCOMPARE(w->mb(0)->caption(), QStringLiteral("Menu 1"));
+
+    // every other widget keeps the platform's lines per notch
+    const int lines = QApplication::wheelScrollLines();
+    QVERIFY(lines > 1);
+    QScrollBar other(Qt::Vertical);
+    other.setRange(0, 50);
+    other.resize(16, 200);
+    const QPointF at(8, 100);
+    QWheelEvent e(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(&other, &e);
+    QCOMPARE(other.value(), lines);
 }
 
 QTEST_MAIN(tst_configw)
