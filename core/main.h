@@ -68,6 +68,7 @@ public:
     bool midiok = false;          // both MIDI ports open, as last reported
     int bank = 0;                 // user-key bank, 0 or 1
     QStringList user8array;       // user-key function names
+    int nameasked = -1;           // user-key name index last asked for; -1: none
     QStringList knobarray;        // function names of the knob (key 15)
     QStringList user12array;      // function names of keys 14, 16 and 17
     QByteArray speak1;            // first speaker-name reply, until the second arrives
@@ -339,6 +340,7 @@ public:
     void User2file();
     void Updcueskey(int n, const QString &label);
     void getuserkeys();
+    void askname(int index);   // asks the unit for user-key name index
     void loaddemouser();
     void Clearuser8();
     void statemcn();

@@ -129,6 +129,8 @@ void main::statemcn()
         }
         break;
     case 5:
+        // the next state, namestate, waits while the name replies ask on
+        static_assert(namestate == 6);
         kstatedone = false;
         getuserkeys();
         text = QStringLiteral("Loading User Keys");

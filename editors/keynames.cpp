@@ -2,7 +2,11 @@
 // unit one at a time, or a fixed demonstration list when there is no unit.
 //
 // The unit drives the reading: each name it sends carries its index, and the
-// answer asks for the next index, until the unit sends index 127.
+// answer asks for the next index, until the unit sends index 127. Only the
+// answer to the request outstanding during the download's name step asks on,
+// and only the end of the list that step waits for moves the download on: a
+// reply that arrives twice, or one nobody asked for, keeps its name (where
+// the list has room) and asks for nothing, so requests never multiply.
 
 #include "core/main.h"
 
@@ -29,8 +33,6 @@ const char *const demonames[] = {
 };
 static_assert(std::size(demonames) == 54);
 
-void askname(int index) { midi7d::midistring7d(QByteArray(1, char(index)), 0x34); }
-
 // Gives the list its entries 0 to 100 (empty ones) when it lacks them.
 void fullsize(QStringList &list)
 {
@@ -52,9 +54,16 @@ void main::loaddemouser()
         user8array[qsizetype(i)] = QString::fromLatin1(demonames[i]);
 }
 
+void main::askname(int index)
+{
+    nameasked = index;
+    midi7d::midistring7d(QByteArray(1, char(index)), 0x34);
+}
+
 void main::getuserkeys()
 {
     Clearuser8();
+    nameasked = -1;
     if (midiok) {
         askname(0);
     } else {
@@ -67,9 +76,13 @@ void main::midiuserkeys(const QByteArray &message)
 {
     if (message.size() < 5)
         return;
+    const bool naming = kstate == namestate;
     const int index = uint8_t(message.at(4));
     if (index == lastindex) {
-        kstate += 1;
+        if (naming) {
+            kstate += 1;
+            nameasked = -1;
+        }
         return;
     }
     if (index > lastindex)
@@ -80,13 +93,19 @@ void main::midiuserkeys(const QByteArray &message)
     const qsizetype nul = text.indexOf('\0');
     const QByteArray name = nul >= 0 ? text.left(nul) : text;
 
-    progressview::instance()->changestepno(index);
     // the list holds entries 0 to 100; a name beyond it is not kept, but the
     // reading goes on so that the unit reaches the end of its list
     if (index < user8entries) {
         fullsize(user8array);
         user8array[index] = QString::fromLatin1(name);
     }
+
+    // The answer to the outstanding request carries the index asked for, or
+    // a later one where the unit has no name for that index; a repeated or
+    // stray reply carries an earlier one, or comes outside the name step.
+    if (!naming || nameasked < 0 || index < nameasked)
+        return;
+    progressview::instance()->changestepno(index);
     askname(index + 1);
 }
 

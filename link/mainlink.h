@@ -23,6 +23,9 @@ public:
 
     // shared properties
     int kstate = 0;          // download state, 0 = idle
+    // The download state that reads the user-key names one by one and waits
+    // for the unit's end of the list.
+    static constexpr int namestate = 6;
     bool kstatedone = false;
     QByteArray cueroute;     // 6-byte cue routing last applied
     int userversion = 0;     // keyboard version this program works with

@@ -114,8 +114,11 @@ QString parsemidi7d(const QByteArray &mb, int count)
         // download goes on exactly as after a complete reply
         switch (cmd) {
         case 0x04: case 0x08: case 0x0A: case 0x0B: case 0x0D: case 0x0E: case 0x0F:
-        case 0x34:   // no index: the name list cannot go on, so it ends here
             m->kstate += 1;
+            break;
+        case 0x34:   // no index: the name list cannot go on, so it ends here
+            if (m->kstate == mainlink::namestate)
+                m->kstate += 1;
             break;
         case 0x44:   // a full routing advances a running download
             if (m->kstate > 0)

@@ -45,7 +45,8 @@ QByteArray text7bit(const QByteArray &text, int maxlen = -1);
 // stores: trims 24 (0x0A) and 16 (0x0E), configuration and gains 32. A shorter
 // reply stores and shows nothing, its description ends with " (short)", and
 // kstate advances as a complete reply would advance it (a key-name reply
-// without its index ends the name list). Mutes beyond the fifth are skipped.
+// without its index ends the name list the download waits on). Mutes beyond
+// the fifth are skipped.
 QString parsemidi7d(const QByteArray &mb, int count);
 
 // Characters of the name text from index 4 up to the first byte of 0x80 or

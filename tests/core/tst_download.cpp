@@ -88,6 +88,9 @@ private Q_SLOTS:
     void wrongversion();
     void nooutputport();
     void duplicatereply();
+    void doublednamereplies();
+    void latenamereply();
+    void straynamereplies();
     void shortreply_data();
     void shortreply();
     void replieswhileidle();
@@ -377,6 +380,71 @@ void tst_download::duplicatereply()
     QVERIFY(f->runtoidle() > 0);
     QVERIFY(w->kstatedone);
     QCOMPARE(f->written().last(), QStringLiteral("F0 7D 7F 1A 00 F7"));
+}
+
+// A unit that sends every name twice: the repeats keep their names and ask
+// for nothing, so the download sends what it sends to a unit that answers
+// once, in as many ticks, and ends.
+void tst_download::doublednamereplies()
+{
+    main *w = f->open();
+    simunit &u = f->unit;
+    u.duplicate(simunit::f7d, 0x34, 1000);
+    f->enterpage(1);
+    QCOMPARE(f->runtoidle(), 29);
+    QVERIFY(w->kstatedone);
+    QVERIFY(!messw::instance()->isVisible());
+    QCOMPARE(f->written(), downloadrequests(int(u.usernames.size())));
+    QCOMPARE(f->written().last(), QStringLiteral("F0 7D 7F 1A 00 F7"));
+    QCOMPARE(w->user8array.mid(0, 60), latin1(u.usernames));
+    QCOMPARE(w->user8array.mid(60), QStringList(41, QString()));
+    QCOMPARE(w->puser(0)->func2(), int(u.keys.at(10)));
+}
+
+// A name that comes only after "Skip" moved past the name step is kept, and
+// the rest of the download goes on as asked.
+void tst_download::latenamereply()
+{
+    main *w = f->open();
+    simunit &u = f->unit;
+    u.delay(simunit::f7d, 0x34, 1, 5);   // the answer for name 5 is held back
+    f->enterpage(1);
+    int guard = 0;
+    while (w->kstate != mainlink::namestate && ++guard < 100)
+        f->step();
+    for (int i = 0; i < 5; ++i)
+        f->step();
+    QCOMPARE(w->kstate, mainlink::namestate);
+    QCOMPARE(w->user8array.at(4), QStringLiteral("Fn-4"));
+    QCOMPARE(w->user8array.at(5), QString());
+
+    messw::instance()->BevelButton1()->click();
+    w->Timer();   // state 7 asks for the key functions
+    QCOMPARE(f->written().last(), hex7d(0x14));
+    u.release();
+    f->poll();
+    QCOMPARE(w->user8array.at(5), QStringLiteral("Fn-5"));
+    QVERIFY(f->runtoidle() > 0);
+    QVERIFY(w->kstatedone);
+    // the names stopped at the one held back
+    QCOMPARE(f->written(), downloadrequests(5));
+}
+
+// Name replies while no download runs start nothing and ask for nothing.
+void tst_download::straynamereplies()
+{
+    main *w = f->open();
+    QVERIFY(!w->kstatedone);
+    f->unit.reply7d(0x34, QByteArray(1, char(0x7F)));
+    f->unit.reply7d(0x34, QByteArray("\x03Stray\0", 7));
+    f->poll();
+    QCOMPARE(w->kstate, 0);
+    QCOMPARE(w->user8array.at(3), QStringLiteral("Stray"));
+    for (int i = 0; i < 30; ++i)
+        f->step();
+    QCOMPARE(w->kstate, 0);
+    QVERIFY(!messw::instance()->isVisible());
+    QVERIFY(f->written().isEmpty());
 }
 
 void tst_download::shortreply_data()

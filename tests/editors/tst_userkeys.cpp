@@ -2,8 +2,9 @@
 // key offers, the key message and the GPO-3 name (exact bytes, version
 // guard), picks in either bank, the bank button, the unit's key reply, the
 // KOV-2 keys, "Update KOV-1" before and after a download, the name chain the
-// unit drives (gaps, indexes past the list, its end) and the demonstration
-// names with and without a port, against the simulated unit.
+// unit drives (gaps, indexes past the list, its end, replies outside it) and
+// the demonstration names with and without a port, against the simulated
+// unit.
 
 #include "core/unitfixture.h"
 
@@ -331,18 +332,33 @@ private Q_SLOTS:
 
     // ---- the user-key names ----
 
+    // The name step of the download: each answer asks for the next index;
+    // the index the reply carries counts, not the one asked for.
     void nameReplies()
     {
         w = f->open();
         auto *progress = new recordingprogress;
+        w->kstate = mainlink::namestate;
+        w->getuserkeys();
+        QCOMPARE(f->written(), QStringList{"F0 7D 7F 34 00 F7"});
+        f->core.backend.written.clear();
+
         reply(QByteArray("\xF0\x7D\x7F\x34\x00\x4F\x66\x66\x00\xF7", 10));
         QCOMPARE(w->user8array.at(0), QStringLiteral("Off"));
         QCOMPARE(f->written(), QStringList{"F0 7D 7F 34 01 F7"});
         QCOMPARE(progress->steps, QList<int>{0});
+        // a name without its NUL ends at the F7
+        reply(QByteArray("\xF0\x7D\x7F\x34\x01One\xF7", 9));
+        QCOMPARE(w->user8array.at(1), QStringLiteral("One"));
+        // an empty name
+        reply(namereply(2, ""));
+        QCOMPARE(w->user8array.at(2), QString());
+        QCOMPARE(f->written().last(), QStringLiteral("F0 7D 7F 34 03 F7"));
 
-        // the index the reply carries counts, not the one asked for
+        // the unit has no names 3 and 4
         reply(namereply(5, "Fifth"));
         QCOMPARE(w->user8array.at(5), QStringLiteral("Fifth"));
+        QCOMPARE(w->user8array.at(3), QString());
         QCOMPARE(f->written().last(), QStringLiteral("F0 7D 7F 34 06 F7"));
         // the last entry, and indexes the list has no place for: skipped,
         // but the unit is still asked for the next
@@ -352,23 +368,65 @@ private Q_SLOTS:
         reply(namereply(126, "Past"));
         QCOMPARE(w->user8array.size(), 101);
         QVERIFY(!w->user8array.contains(QStringLiteral("Past")));
-        QCOMPARE(f->written().mid(3), QStringList({"F0 7D 7F 34 66 F7", "F0 7D 7F 34 7F F7"}));
-        // a name without its NUL ends at the F7
-        reply(QByteArray("\xF0\x7D\x7F\x34\x07Seven\xF7", 11));
-        QCOMPARE(w->user8array.at(7), QStringLiteral("Seven"));
-        // an empty name
-        reply(namereply(5, ""));
-        QCOMPARE(w->user8array.at(5), QString());
+        QCOMPARE(f->written().mid(4), QStringList({"F0 7D 7F 34 65 F7", "F0 7D 7F 34 66 F7", "F0 7D 7F 34 7F F7"}));
+        QCOMPARE(progress->steps, QList<int>({0, 1, 2, 5, 100, 101, 126}));
 
         // the end of the list: only the download moves on
         f->core.backend.written.clear();
-        w->kstate = 6;
-        const int before = int(w->user8array.count(QString()));
+        const QStringList names = w->user8array;
         reply(QByteArray("\xF0\x7D\x7F\x34\x7F\xF7", 6));
-        QCOMPARE(w->kstate, 7);
+        QCOMPARE(w->kstate, mainlink::namestate + 1);
         QVERIFY(f->core.backend.written.isEmpty());
-        QCOMPARE(int(w->user8array.count(QString())), before);
+        QCOMPARE(w->user8array, names);
         delete progress;
+    }
+
+    // Only the answer to the request outstanding in the name step asks on,
+    // and only that step takes the end of the list; every other name reply
+    // (repeated, late, stray) keeps its name and asks for nothing.
+    void nameRepliesOutsideTheChain_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("asked");    // index last asked for, -1: none
+        QTest::addColumn<int>("index");    // the reply's
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<int>("after");    // kstate
+
+        const int names = mainlink::namestate;
+        QTest::newRow("answer") << names << 3 << 3 << true << "F0 7D 7F 34 04 F7" << names;
+        QTest::newRow("answer past a gap") << names << 3 << 5 << true << "F0 7D 7F 34 06 F7" << names;
+        QTest::newRow("the last answer again") << names << 4 << 3 << true << "" << names;
+        QTest::newRow("an earlier name") << names << 10 << 0 << true << "" << names;
+        QTest::newRow("nothing asked") << names << -1 << 0 << true << "" << names;
+        QTest::newRow("idle") << 0 << 3 << 3 << true << "" << 0;
+        QTest::newRow("after the name step") << names + 2 << 3 << 3 << true << "" << names + 2;
+        QTest::newRow("idle, past the list") << 0 << -1 << 110 << false << "" << 0;
+        QTest::newRow("end awaited") << names << 8 << 127 << false << "" << names + 1;
+        QTest::newRow("end, nothing asked") << names << -1 << 127 << false << "" << names + 1;
+        QTest::newRow("end while idle") << 0 << -1 << 127 << false << "" << 0;
+        QTest::newRow("end again") << names + 1 << -1 << 127 << false << "" << names + 1;
+        QTest::newRow("end later") << 20 << 8 << 127 << false << "" << 20;
+    }
+    void nameRepliesOutsideTheChain()
+    {
+        QFETCH(int, state);
+        QFETCH(int, asked);
+        QFETCH(int, index);
+        QFETCH(bool, stored);
+        QFETCH(QString, sent);
+        QFETCH(int, after);
+        w = f->open();
+        w->kstate = state;
+        w->nameasked = asked;
+        const QStringList before = w->user8array;
+        reply(index == 127 ? QByteArray("\xF0\x7D\x7F\x34\x7F\xF7", 6) : namereply(index, "Name"));
+        QCOMPARE(w->kstate, after);
+        QCOMPARE(f->written(), sent.isEmpty() ? QStringList() : QStringList{sent});
+        QStringList expected = before;
+        if (stored)
+            expected[index] = QStringLiteral("Name");
+        QCOMPARE(w->user8array, expected);
     }
 
     // The download's name chain with a name the unit leaves empty, an index

@@ -293,7 +293,10 @@ void tst_midi7d::shortreplies_data()
     QTest::newRow("nv ram 2") << 0x0F << 1 << "nv ram 2 (short)" << 0 << 1;
     QTest::newRow("user keys") << 0x04 << 27 << "User Kets (short)" << 5 << 6;
     QTest::newRow("version") << 0x08 << 3 << "version (short)" << 7 << 8;
-    QTest::newRow("key name, no index") << 0x34 << 0 << "User Key Name (short)" << 9 << 10;
+    // without its index a name reply can only end the list the download waits on
+    QTest::newRow("key name, name step") << 0x34 << 0 << "User Key Name (short)" << 6 << 7;
+    QTest::newRow("key name, later state") << 0x34 << 0 << "User Key Name (short)" << 9 << 9;
+    QTest::newRow("key name, idle") << 0x34 << 0 << "User Key Name (short)" << 0 << 0;
     QTest::newRow("cues, download") << 0x44 << 5 << "Cues (short)" << 20 << 21;
     QTest::newRow("cues, idle") << 0x44 << 0 << "Cues (short)" << 0 << 0;
     QTest::newRow("qrel") << 0x2C << 0 << "qrel su (short)" << 3 << 3;
