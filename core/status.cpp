@@ -19,8 +19,7 @@ namespace kov {
 namespace {
 
 constexpr int meters = 8;
-constexpr int statusfirst = 8;    // bytes 0 to 7 are applied from any status block
-constexpr int statusbytes = 25;   // a complete status block
+constexpr int statusbytes = 24;   // a status block; the menu page follows when sent
 constexpr int peakbytes = 16;     // positions of meters 0-7, then their colours
 constexpr int setupbytes = 17;    // the meter order is byte 16
 
@@ -46,14 +45,14 @@ QString name(const yxlistbox *list, int row)
 
 void main::Updstatus(const QByteArray &p)
 {
-    tftscreen *t = tft();
-    if (!t)
-        return;
-    if (p.size() < statusfirst) {
-        // not even the always-applied bytes: nothing is stored or drawn
+    if (p.size() < statusbytes) {
+        // too short to be a status: nothing is stored or drawn
         setWindowTitle(tooshort);
         return;
     }
+    tftscreen *t = tft();
+    if (!t)
+        return;
     t->updatespl(byte(p, 0));
     t->updateindicators(4, byte(p, 1));
     t->updateindicators(5, byte(p, 2));
@@ -62,38 +61,34 @@ void main::Updstatus(const QByteArray &p)
     t->updateindicators(2, byte(p, 5));   // a value above 9 is stored as 0
     t->setdefaultmono(byte(p, 6));
     t->updateindicators(1, byte(p, 7));
-
-    if (p.size() < statusbytes) {
-        setWindowTitle(tooshort);
-    } else {
-        // byte 8 carries nothing for the screen
-        const int adjust = byte(p, 9);
-        t->adjust(adjust > 0, adjust - 1, 0);
-        const int keys = byte(p, 10);
-        for (int k = 0; k <= 4; ++k)
-            t->updatebottomrow(k, bit(keys, k));
-        t->updateubank(bit(keys, 5));
-        const int keys2 = byte(p, 11);
-        for (int k = 0; k <= 2; ++k)
-            t->updatebottomrow(5 + k, bit(keys2, k));
-        const int inputs = byte(p, 12);
-        for (int k = 0; k <= 5; ++k)
-            t->updateinputs(k, bit(inputs, k));
-        t->updatepage(byte(p, 13));
-        for (int k = 0; k <= 4; ++k)
-            t->updateqouts(k, byte(p, 14 + k));
-        t->updatespeaker(byte(p, 19));
-        t->updatespeakerbank(byte(p, 20));
-        const int on = byte(p, 21);
-        const int second = byte(p, 22);
-        for (int k = 0; k <= 6; ++k)
-            t->updatespeakerstate(k, speakerstate(bit(on, k), bit(second, k)));
-        const int flags = byte(p, 23);
-        t->updatespeakerstate(7, speakerstate(bit(flags, 0), bit(flags, 1)));
-        t->updateinputsum(bit(flags, 2));
-        t->setabflag(!bit(flags, 3));
-        t->updatempage(byte(p, 24));
-    }
+    // byte 8 carries nothing for the screen
+    const int adjust = byte(p, 9);
+    t->adjust(adjust > 0, adjust - 1, 0);
+    const int keys = byte(p, 10);
+    for (int k = 0; k <= 4; ++k)
+        t->updatebottomrow(k, bit(keys, k));
+    t->updateubank(bit(keys, 5));
+    const int keys2 = byte(p, 11);
+    for (int k = 0; k <= 2; ++k)
+        t->updatebottomrow(5 + k, bit(keys2, k));
+    const int inputs = byte(p, 12);
+    for (int k = 0; k <= 5; ++k)
+        t->updateinputs(k, bit(inputs, k));
+    t->updatepage(byte(p, 13));
+    for (int k = 0; k <= 4; ++k)
+        t->updateqouts(k, byte(p, 14 + k));
+    t->updatespeaker(byte(p, 19));
+    t->updatespeakerbank(byte(p, 20));
+    const int on = byte(p, 21);
+    const int second = byte(p, 22);
+    for (int k = 0; k <= 6; ++k)
+        t->updatespeakerstate(k, speakerstate(bit(on, k), bit(second, k)));
+    const int flags = byte(p, 23);
+    t->updatespeakerstate(7, speakerstate(bit(flags, 0), bit(flags, 1)));
+    t->updateinputsum(bit(flags, 2));
+    t->setabflag(!bit(flags, 3));
+    if (p.size() > statusbytes)
+        t->updatempage(byte(p, statusbytes));
     t->update();
 }
 

@@ -101,7 +101,7 @@ QString parsemidi7d(const QByteArray &mb, int count)
     case 0x37: desc = QStringLiteral("Qin name"); break;
     case 0x40: desc = QStringLiteral("Meters"); need = 8; break;
     case 0x41: desc = QStringLiteral("Peak"); need = 16; break;
-    case 0x42: desc = QStringLiteral("7D Status"); need = 8; break;
+    case 0x42: desc = QStringLiteral("7D Status"); need = 24; break;
     case 0x43: desc = QStringLiteral("7D setup"); need = 17; break;
     case 0x44: desc = QStringLiteral("Cues"); need = 6; break;
     case 0x45: desc = QStringLiteral("GPIOs"); need = 2; break;
@@ -123,6 +123,9 @@ QString parsemidi7d(const QByteArray &mb, int count)
         case 0x44:   // a full routing advances a running download
             if (m->kstate > 0)
                 m->kstate += 1;
+            break;
+        case 0x42:   // applies nothing, but says so in the window's title
+            m->Updstatus(msg.mid(4, plen));
             break;
         default:
             break;

@@ -41,12 +41,13 @@ QByteArray text7bit(const QByteArray &text, int maxlen = -1);
 // payload (bytes 4 to count-2), and are called only when the message holds
 // every byte the operation reads (payload bytes): Upduserkeys 28,
 // Updkbdversion 4, Updqrelsu 1, Updnexilsu 5, midiuserkeys 1, Updmeters 8,
-// Updpeak 16, Updstatus 8, Updsetup 17, Setgpio 2, s2cues 6; the parser's own
+// Updpeak 16, Updstatus 24, Updsetup 17, Setgpio 2, s2cues 6; the parser's own
 // stores: trims 24 (0x0A) and 16 (0x0E), configuration and gains 32. A shorter
 // reply stores and shows nothing, its description ends with " (short)", and
 // kstate advances as a complete reply would advance it (a key-name reply
-// without its index ends the name list the download waits on). Mutes beyond
-// the fifth are skipped.
+// without its index ends the name list the download waits on). A short status
+// still goes to Updstatus, which applies none of it and says it is too short.
+// Mutes beyond the fifth are skipped.
 QString parsemidi7d(const QByteArray &mb, int count);
 
 // Characters of the name text from index 4 up to the first byte of 0x80 or

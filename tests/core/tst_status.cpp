@@ -9,6 +9,7 @@
 #include "controls/yxpopup.h"
 
 #include <QCheckBox>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace kov;
@@ -91,33 +92,41 @@ private Q_SLOTS:
 void tst_status::statuslength_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("head");   // bytes 0 to 7 applied
-    QTest::addColumn<bool>("rest");   // bytes 9 to 24 applied
-    QTest::newRow("5 bytes") << 5 << false << false;
-    QTest::newRow("8 bytes") << 8 << true << false;
-    QTest::newRow("24 bytes") << 24 << true << false;
-    QTest::newRow("25 bytes") << 25 << true << true;
-    QTest::newRow("26 bytes") << 26 << true << true;
+    QTest::newRow("empty") << 0;
+    QTest::newRow("7 bytes") << 7;
+    QTest::newRow("8 bytes") << 8;
+    QTest::newRow("23 bytes") << 23;
+    QTest::newRow("24 bytes") << 24;
+    QTest::newRow("25 bytes") << 25;
+    QTest::newRow("26 bytes") << 26;
 }
 
+// A status from the unit of any length: 24 bytes or more are applied, the
+// menu page only when it is there; anything shorter applies nothing, says so
+// in the title and on its "Input Events" row.
 void tst_status::statuslength()
 {
     QFETCH(int, size);
-    QFETCH(bool, head);
-    QFETCH(bool, rest);
+    const bool applied = size >= 24;
+    midiio *comms = midiio::instance();
+    comms->setvisible(true);
     const QString title = f->w->windowTitle();
     QByteArray p = fullstatus();
     p.resize(size, '\x09');
-    f->w->Updstatus(p);
+    f->unit.reply7d(0x42, p);
+    f->poll();
 
-    QCOMPARE(f->w->windowTitle(), size < 25 ? tooshort : title);
-    QCOMPARE(tft()->spl(), head ? 77 : 0);
-    QCOMPARE(tft()->mutecalno(), head ? 2 : 0);
-    QCOMPARE(tft()->defaultmono(), head ? 32 : 0);
-    QCOMPARE(tft()->adjuston(), rest);
-    QCOMPARE(tft()->screenno(), rest ? 2 : 0);
-    // byte 24 is read only from a complete block
-    QCOMPARE(tft()->mpage(), rest ? 6 : 0);
+    QCOMPARE(f->w->windowTitle(), applied ? title : tooshort);
+    QCOMPARE(tft()->spl(), applied ? 77 : 0);
+    QCOMPARE(tft()->mutecalno(), applied ? 2 : 0);
+    QCOMPARE(tft()->defaultmono(), applied ? 32 : 0);
+    QCOMPARE(tft()->adjuston(), applied);
+    QCOMPARE(tft()->screenno(), applied ? 2 : 0);
+    QCOMPARE(tft()->inputsum(), applied);
+    QCOMPARE(tft()->mpage(), size >= 25 ? 6 : 0);
+    const QString row = comms->eListin->topLevelItem(0)->text(0);
+    QVERIFY2(row.endsWith(applied ? QStringLiteral("7D Status ") : QStringLiteral("7D Status (short) ")),
+             qPrintable(row));
 }
 
 void tst_status::statuscomplete()
@@ -263,7 +272,7 @@ void tst_status::repaints_data()
     QTest::addColumn<call>("what");
     QTest::addColumn<bool>("paints");
     QTest::newRow("status") << call([](main *w) { w->Updstatus(fullstatus()); }) << true;
-    QTest::newRow("short status") << call([](main *w) { w->Updstatus(fullstatus().left(10)); }) << true;
+    QTest::newRow("short status") << call([](main *w) { w->Updstatus(fullstatus().left(23)); }) << false;
     QTest::newRow("meters") << call([](main *w) { w->Updmeters(QByteArray(8, '\x20')); }) << true;
     QTest::newRow("peaks") << call([](main *w) { w->Updpeak(QByteArray(16, '\x02')); }) << true;
     QTest::newRow("setup") << call([](main *w) { w->Updsetup(QByteArray(17, '\x01')); }) << false;
@@ -311,11 +320,10 @@ void tst_status::fromunit()
 
     // a status the unit cut short reaches the screen not at all
     f->unit.shorten(simunit::f7d, 0x42, 20);
-    f->w->setWindowTitle(QStringLiteral("kept"));
     f->unit.reply7d(0x42, QByteArray(25, '\0'));
     f->poll();
     QCOMPARE(tft()->spl(), 77);
-    QCOMPARE(f->w->windowTitle(), QStringLiteral("kept"));
+    QCOMPARE(f->w->windowTitle(), tooshort);
 }
 
 // ---- the screen's questions ----

@@ -170,7 +170,7 @@ void tst_midi7d::handlers_data()
         {0x37, 3, "Qin name", "Updqinname", true},
         {0x40, 8, "Meters", "Updmeters", false},
         {0x41, 16, "Peak", "Updpeak", false},
-        {0x42, 8, "7D Status", "Updstatus", false},
+        {0x42, 24, "7D Status", "Updstatus", false},
         {0x42, 25, "7D Status", "Updstatus", false},
         {0x43, 17, "7D setup", "Updsetup", false},
         {0x44, 6, "Cues", "s2cues", false},
@@ -278,6 +278,7 @@ void tst_midi7d::arraystores()
 
 // Replies too short for what their command reads: nothing stored or shown,
 // the description says so, and the download advances as after a full reply.
+// A short status still reaches its operation, which only says it is short.
 void tst_midi7d::shortreplies_data()
 {
     QTest::addColumn<int>("cmd");
@@ -285,27 +286,30 @@ void tst_midi7d::shortreplies_data()
     QTest::addColumn<QString>("desc");
     QTest::addColumn<int>("kstate");   // before
     QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("op");   // the operation still called, if any
 
-    QTest::newRow("trims, 8 bytes") << 0x0A << 8 << "trim 1-8 (short)" << 0 << 1;
-    QTest::newRow("trims 9-16") << 0x0E << 15 << "trim 9-16 (short)" << 4 << 5;
-    QTest::newRow("nv ram 1") << 0x0B << 31 << "nv ram 1 (short)" << 0 << 1;
-    QTest::newRow("gains empty") << 0x0D << 0 << "gains1 (short)" << 2 << 3;
-    QTest::newRow("nv ram 2") << 0x0F << 1 << "nv ram 2 (short)" << 0 << 1;
-    QTest::newRow("user keys") << 0x04 << 27 << "User Kets (short)" << 5 << 6;
-    QTest::newRow("version") << 0x08 << 3 << "version (short)" << 7 << 8;
+    QTest::newRow("trims, 8 bytes") << 0x0A << 8 << "trim 1-8 (short)" << 0 << 1 << "";
+    QTest::newRow("trims 9-16") << 0x0E << 15 << "trim 9-16 (short)" << 4 << 5 << "";
+    QTest::newRow("nv ram 1") << 0x0B << 31 << "nv ram 1 (short)" << 0 << 1 << "";
+    QTest::newRow("gains empty") << 0x0D << 0 << "gains1 (short)" << 2 << 3 << "";
+    QTest::newRow("nv ram 2") << 0x0F << 1 << "nv ram 2 (short)" << 0 << 1 << "";
+    QTest::newRow("user keys") << 0x04 << 27 << "User Kets (short)" << 5 << 6 << "";
+    QTest::newRow("version") << 0x08 << 3 << "version (short)" << 7 << 8 << "";
     // without its index a name reply can only end the list the download waits on
-    QTest::newRow("key name, name step") << 0x34 << 0 << "User Key Name (short)" << 6 << 7;
-    QTest::newRow("key name, later state") << 0x34 << 0 << "User Key Name (short)" << 9 << 9;
-    QTest::newRow("key name, idle") << 0x34 << 0 << "User Key Name (short)" << 0 << 0;
-    QTest::newRow("cues, download") << 0x44 << 5 << "Cues (short)" << 20 << 21;
-    QTest::newRow("cues, idle") << 0x44 << 0 << "Cues (short)" << 0 << 0;
-    QTest::newRow("qrel") << 0x2C << 0 << "qrel su (short)" << 3 << 3;
-    QTest::newRow("nexil") << 0x2D << 4 << "nexil su (short)" << 3 << 3;
-    QTest::newRow("meters") << 0x40 << 7 << "Meters (short)" << 0 << 0;
-    QTest::newRow("peak") << 0x41 << 15 << "Peak (short)" << 0 << 0;
-    QTest::newRow("status") << 0x42 << 7 << "7D Status (short)" << 0 << 0;
-    QTest::newRow("setup") << 0x43 << 16 << "7D setup (short)" << 0 << 0;
-    QTest::newRow("gpio") << 0x45 << 1 << "GPIOs (short)" << 0 << 0;
+    QTest::newRow("key name, name step") << 0x34 << 0 << "User Key Name (short)" << 6 << 7 << "";
+    QTest::newRow("key name, later state") << 0x34 << 0 << "User Key Name (short)" << 9 << 9 << "";
+    QTest::newRow("key name, idle") << 0x34 << 0 << "User Key Name (short)" << 0 << 0 << "";
+    QTest::newRow("cues, download") << 0x44 << 5 << "Cues (short)" << 20 << 21 << "";
+    QTest::newRow("cues, idle") << 0x44 << 0 << "Cues (short)" << 0 << 0 << "";
+    QTest::newRow("qrel") << 0x2C << 0 << "qrel su (short)" << 3 << 3 << "";
+    QTest::newRow("nexil") << 0x2D << 4 << "nexil su (short)" << 3 << 3 << "";
+    QTest::newRow("meters") << 0x40 << 7 << "Meters (short)" << 0 << 0 << "";
+    QTest::newRow("peak") << 0x41 << 15 << "Peak (short)" << 0 << 0 << "";
+    QTest::newRow("status empty") << 0x42 << 0 << "7D Status (short)" << 0 << 0 << "Updstatus";
+    QTest::newRow("status 7") << 0x42 << 7 << "7D Status (short)" << 0 << 0 << "Updstatus";
+    QTest::newRow("status 23") << 0x42 << 23 << "7D Status (short)" << 4 << 4 << "Updstatus";
+    QTest::newRow("setup") << 0x43 << 16 << "7D setup (short)" << 0 << 0 << "";
+    QTest::newRow("gpio") << 0x45 << 1 << "GPIOs (short)" << 0 << 0 << "";
 }
 
 void tst_midi7d::shortreplies()
@@ -315,13 +319,16 @@ void tst_midi7d::shortreplies()
     QFETCH(QString, desc);
     QFETCH(int, kstate);
     QFETCH(int, after);
+    QFETCH(QString, op);
     reply r = makereply(uint8_t(cmd), counting(len, 0x30));
     for (int i = r.count; i < 128; ++i)
         r.buf[i] = char(0x66);   // what lies behind the F7 is never read
     m->kstate = kstate;
     QCOMPARE(midi7d::parsemidi7d(r.buf, r.count), desc);
     QCOMPARE(m->kstate, after);
-    QVERIFY(m->calls.isEmpty());
+    QCOMPARE(m->names(), op.isEmpty() ? QStringList() : QStringList{op});
+    if (!op.isEmpty())
+        QCOMPARE(m->calls[0].arg, counting(len, 0x30));   // the payload as it came
     QVERIFY(p->steps.isEmpty());
     QCOMPARE(midi7d::maintrim, (std::array<uint8_t, 16>{}));
     QCOMPARE(midi7d::alttrim, (std::array<uint8_t, 16>{}));
