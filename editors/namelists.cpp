@@ -21,7 +21,7 @@ void setupnamelist(QTableWidget *list)
 
 QByteArray unitname(const QString &name, int maxlen)
 {
-    return midi7d::text7bit(name.toLatin1(), maxlen) + '\0';
+    return midi7d::text7bit(name, maxlen) + '\0';
 }
 
 } // namespace kov

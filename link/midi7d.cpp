@@ -31,16 +31,20 @@ void midistring7d(const QByteArray &payload, uint8_t cmd)
     commsview::instance()->outlong(mb);
 }
 
-QByteArray text7bit(const QByteArray &text, int maxlen)
+QByteArray text7bit(const QString &text, int maxlen)
 {
-    QByteArray out = text;
-    for (char &c : out) {
-        const auto b = uint8_t(c);
-        if (b < 0x20 || b > 0x7E)
-            c = '?';
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (maxlen >= 0 && out.size() >= maxlen)
+            break;
+        const QChar c = text.at(i);
+        // a character beyond the 16-bit range comes as two halves: one '?'
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        const char16_t u = c.unicode();
+        out.append(u >= 0x20 && u <= 0x7E ? char(u) : '?');
     }
-    if (maxlen >= 0 && out.size() > maxlen)
-        out.truncate(maxlen);
     return out;
 }
 

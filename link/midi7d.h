@@ -30,9 +30,11 @@ void cmd7d(uint8_t cmd);
 // to seven bits.
 void midistring7d(const QByteArray &payload, uint8_t cmd);
 
-// Text for the unit: every byte outside 0x20..0x7E becomes '?', then the
-// text is cut to maxlen bytes (maxlen < 0: not cut).
-QByteArray text7bit(const QByteArray &text, int maxlen = -1);
+// Text for the unit, one byte per character: every character outside
+// 0x20..0x7E becomes one '?' (also one beyond the 16-bit range, which the
+// text holds as two halves), then the text is cut to maxlen characters
+// (maxlen < 0: not cut). Every text the program sends goes through here.
+QByteArray text7bit(const QString &text, int maxlen = -1);
 
 // Applies one reassembled 7D reply (the reassembly buffer and its count,
 // F0 to F7 inclusive) and returns its description.

@@ -110,6 +110,8 @@ private Q_SLOTS:
         QTest::newRow("ten characters") << "ABCDEFGHIJ" << "F0 7D 7F 06 41 42 43 44 45 46 47 00 F7";
         QTest::newRow("empty") << "" << "F0 7D 7F 06 00 F7";
         QTest::newRow("not 7-bit") << QString::fromUtf8("L\u00e4mp\u20ac") << "F0 7D 7F 06 4C 3F 6D 70 3F 00 F7";
+        // one character beyond the 16-bit range: one '?', then the cut
+        QTest::newRow("emoji") << QString::fromUtf8("\U0001F600ABCDEFG") << "F0 7D 7F 06 3F 41 42 43 44 45 46 00 F7";
     }
     void sendsKeysAndGpo3()
     {

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void builders_data();
     void builders();
     void labels();
+    void text7bit_data();
     void text7bit();
     void namestext();
     void handlers_data();
@@ -125,14 +126,37 @@ void tst_midi7d::labels()
     QCOMPARE(c->labels, (QStringList{"Speaker names1", "Speaker names2", ""}));
 }
 
+void tst_midi7d::text7bit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxlen");
+    QTest::addColumn<QByteArray>("sent");
+    const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("plain") << u("Main") << -1 << QByteArray("Main");
+    QTest::newRow("controls and DEL") << QString::fromLatin1("A\tB~\x7f\0", 6) << -1 << QByteArray("A?B~??");
+    QTest::newRow("Latin-1") << u("Caf\u00e9") << -1 << QByteArray("Caf?");
+    // replaced first, then cut
+    QTest::newRow("replaced, then cut") << u("Caf\u00e9 Bar") << 5 << QByteArray("Caf? ");
+    QTest::newRow("cut to nothing") << u("abc") << 0 << QByteArray();
+    QTest::newRow("shorter than the cut") << u("abc") << 7 << QByteArray("abc");
+    // a character beyond the 16-bit range is one character, so one '?'
+    QTest::newRow("emoji first") << u("\U0001F600ABCDEFG") << 7 << QByteArray("?ABCDEF");
+    QTest::newRow("emoji last") << u("ABCDEF\U0001F600") << 7 << QByteArray("ABCDEF?");
+    QTest::newRow("emoji at the cut") << u("ABCDEFG\U0001F600") << 7 << QByteArray("ABCDEFG");
+    QTest::newRow("two emoji") << u("\U0001F600\U0001D11Ex") << -1 << QByteArray("??x");
+    QTest::newRow("euro sign") << u("\u20ac5") << -1 << QByteArray("?5");
+    // halves without their partner are one character each
+    QTest::newRow("lone halves") << (QString(QChar(0xD83D)) + u("A") + QChar(0xDE00)) << -1 << QByteArray("?A?");
+    QTest::newRow("two high halves") << (QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00)) << -1
+                                     << QByteArray("??");
+}
+
 void tst_midi7d::text7bit()
 {
-    QCOMPARE(midi7d::text7bit("Main"), QByteArray("Main"));
-    QCOMPARE(midi7d::text7bit(QByteArray("A\tB\xe9~\x7f\0", 7)), QByteArray("A?B?~??"));
-    // replaced first, then cut
-    QCOMPARE(midi7d::text7bit("Caf\xc3\xa9 Bar", 5), QByteArray("Caf??"));
-    QCOMPARE(midi7d::text7bit("abc", 0), QByteArray());
-    QCOMPARE(midi7d::text7bit("abc", 7), QByteArray("abc"));
+    QFETCH(QString, text);
+    QFETCH(int, maxlen);
+    QFETCH(QByteArray, sent);
+    QCOMPARE(midi7d::text7bit(text, maxlen), sent);
 }
 
 void tst_midi7d::namestext()
