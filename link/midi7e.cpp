@@ -186,21 +186,19 @@ QString parsemidi7e(const QByteArray &mb, int count)
     default: return QString();
     }
 
-    // the count byte must agree with the message's length
+    // the count byte says how many data bytes to unpack; the message must
+    // hold them, and whatever follows them is not read
     const int n = len > 4 ? at(msg, 4) : -1;
-    const int expected = n < 0 ? 6 : 6 + n + groups(n);
+    const int needed = n < 0 ? 6 : 6 + n + groups(n);
     if (c == 0x21 && n != 6)
         need = 10;   // the main revision follows unless the count is 6
-    QString fault;
-    if (len < expected || n < need)
-        fault = QStringLiteral(" (short)");
-    else if (len > expected)
-        fault = QStringLiteral(" (bad count)");
-    if (!fault.isEmpty()) {
+    if (len < needed || n < need) {
         if (c == 0x35)
             autosetupdone();
-        return desc + fault;
+        return desc + QStringLiteral(" (short)");
     }
+    if (len > needed)
+        desc += QStringLiteral(" (surplus)");
 
     QByteArray m = msg;
     m72h8(m);

@@ -45,10 +45,11 @@ void m72h8(QByteArray &message);
 void m7h8(QByteArray &message, int k, int from, int to);
 
 // Applies one reassembled 7E message (the reassembly buffer and its count,
-// F0 to F7 inclusive) and returns its description. A reply whose length does
-// not agree with its count, or that holds fewer data bytes than its command
-// reads, is described (" (short)", or " (bad count)" when longer than its
-// count says) and not applied; the auto setup reply still advances kstate.
+// F0 to F7 inclusive) and returns its description. The count byte says how
+// many data bytes the reply carries. A reply too short to hold them, or that
+// holds fewer than its command reads, is described with " (short)" and not
+// applied; the auto setup reply still advances kstate. Bytes beyond those
+// the count needs are ignored and the description ends with " (surplus)".
 QString parsemidi7e(const QByteArray &mb, int count);
 
 // The family's step in the poll chain: runs the value upload's next step.

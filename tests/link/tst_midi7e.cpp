@@ -29,6 +29,13 @@ received asreceived(const QByteArray &msg)
     return {mb, int(msg.size())};
 }
 
+// The message with extra bytes before its F7.
+QByteArray withsurplus(QByteArray msg, const QByteArray &extra)
+{
+    msg.chop(1);
+    return msg + extra + char(0xF7);
+}
+
 } // namespace
 
 class tst_midi7e : public QObject {
@@ -52,8 +59,9 @@ private Q_SLOTS:
     void autosetup();
     void autosetupshort();
     void ackandothers();
-    void countdisagrees_data();
-    void countdisagrees();
+    void counts_data();
+    void counts();
+    void surplusignored();
 
 private:
     ackcomms *comms = nullptr;
@@ -303,30 +311,75 @@ void tst_midi7e::ackandothers()
     QVERIFY(mainw->calls.isEmpty());
 }
 
-void tst_midi7e::countdisagrees_data()
+// The count byte alone says how many data bytes are unpacked: a reply that
+// holds them is applied whatever follows them; one that does not is not.
+void tst_midi7e::counts_data()
 {
     QTest::addColumn<QByteArray>("msg");
     QTest::addColumn<QString>("desc");
+    QTest::addColumn<QByteArray>("address");   // what the address field shows, "" when not applied
 
+    const QByteArray ip = midi7e::build(0x43, bytes({192, 168, 0, 255}));
+    QByteArray eight = midi7e::build(0x43, bytes({1, 2, 3, 4, 5, 6, 7, 8}));
+    eight[4] = 4;
+
+    QTest::newRow("exact") << ip << "IP Address" << QByteArray("192.168.0.255");
+    QTest::newRow("one surplus byte") << withsurplus(ip, bytes({5})) << "IP Address (surplus)"
+                                      << QByteArray("192.168.0.255");
+    // a longer reply packed for eight bytes: only the count's four are unpacked
+    QTest::newRow("surplus group") << withsurplus(ip, bytes({1, 2, 3, 4, 0x7F, 0, 0, 0x40, 0}))
+                                   << "IP Address (surplus)" << QByteArray("192.168.0.255");
+    // a count below what the sender packed: the four bytes are read where a
+    // count of 4 puts them, so the fifth data byte (5) serves as their flag
+    QTest::newRow("count below what was packed") << eight << "IP Address (surplus)" << QByteArray("1.130.3.132");
     // count 4 but only three data bytes arrived
-    QTest::newRow("fewer bytes") << bytes({0xF0, 0x7E, 0x7F, 0x43, 0x04, 1, 2, 3, 0, 0xF7}) << "IP Address (short)";
-    // count 4 with a surplus byte
-    QTest::newRow("more bytes") << bytes({0xF0, 0x7E, 0x7F, 0x43, 0x04, 1, 2, 3, 4, 0, 5, 0xF7})
-                                << "IP Address (bad count)";
-    QTest::newRow("no count byte") << bytes({0xF0, 0x7E, 0x7F, 0x43, 0xF7}) << "IP Address (short)";
-    QTest::newRow("cut after the command") << bytes({0xF0, 0x7E, 0x7F, 0x43}) << "IP Address (short)";
-    QTest::newRow("cut before the command") << bytes({0xF0, 0x7E, 0xF7}) << "";
+    QTest::newRow("fewer bytes") << bytes({0xF0, 0x7E, 0x7F, 0x43, 0x04, 1, 2, 3, 0, 0xF7}) << "IP Address (short)"
+                                 << QByteArray();
+    QTest::newRow("flag byte missing") << ip.left(ip.size() - 2) + char(0xF7) << "IP Address (short)"
+                                       << QByteArray();
+    QTest::newRow("count too small for the command") << withsurplus(midi7e::build(0x43, bytes({1, 2, 3})), bytes({4, 0}))
+                                                     << "IP Address (short)" << QByteArray();
+    QTest::newRow("no count byte") << bytes({0xF0, 0x7E, 0x7F, 0x43, 0xF7}) << "IP Address (short)" << QByteArray();
+    QTest::newRow("cut after the command") << bytes({0xF0, 0x7E, 0x7F, 0x43}) << "IP Address (short)"
+                                           << QByteArray();
+    QTest::newRow("cut before the command") << bytes({0xF0, 0x7E, 0xF7}) << "" << QByteArray();
 }
 
-void tst_midi7e::countdisagrees()
+void tst_midi7e::counts()
 {
     QFETCH(QByteArray, msg);
     QFETCH(QString, desc);
+    QFETCH(QByteArray, address);
     // also handed over without the rest of the reassembly buffer
     QCOMPARE(midi7e::parsemidi7e(msg, int(msg.size())), desc);
+    QCOMPARE(mainw->lastarg("setipaddr"), address);
+    mainw->clear();
     const received r = asreceived(msg);
     QCOMPARE(midi7e::parsemidi7e(r.mb, r.count), desc);
-    QVERIFY(mainw->calls.isEmpty());
+    QCOMPARE(mainw->lastarg("setipaddr"), address);
+    QCOMPARE(mainw->calls.size(), address.isEmpty() ? 0 : 1);
+}
+
+// The surplus of the other replies that store data stays out of their arrays.
+void tst_midi7e::surplusignored()
+{
+    // address 10, two values; then bytes that would be a third value and its flag
+    received r = asreceived(withsurplus(midi7e::build(0x25, bytes({10, 0x81, 2})), bytes({9, 0})));
+    QCOMPARE(midi7e::parsemidi7e(r.mb, r.count), QStringLiteral(" unit config (surplus)"));
+    QCOMPARE(midisr::Uconfig[10], uint8_t(0x81));
+    QCOMPARE(midisr::Uconfig[11], uint8_t(2));
+    QCOMPARE(midisr::Uconfig[12], uint8_t(0));
+
+    // the auto setup: stored, and the download moves on once
+    QByteArray data;
+    for (int i = 0; i < 32; ++i)
+        data.append(char(0x90 + i));
+    mainw->kstate = 32;
+    r = asreceived(withsurplus(midi7e::build(0x35, data), bytes({0x11, 0x22, 0x33})));
+    QCOMPARE(midi7e::parsemidi7e(r.mb, r.count), QStringLiteral("auto setup (surplus)"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(midi7e::autosetup.data()), 32), data);
+    QCOMPARE(progress->steps.size(), 32);
+    QCOMPARE(mainw->kstate, 33);
 }
 
 QTEST_GUILESS_MAIN(tst_midi7e)
