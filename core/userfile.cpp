@@ -3,14 +3,15 @@
 // numbers are decimal; a byte-array line holds every element, each followed by
 // a TAB; a name-list line holds one row's cells joined by TABs.
 //
-// Saving writes the whole image through QSaveFile, so a failed save leaves
-// the old file as it was. Loading applies each line as it is read, through
-// the same operations the pages use, and sends nothing to the unit. It never
-// stops half-way: values beyond an array's end are ignored, a value outside
-// 0 to 255 keeps the element's old value, and an empty line in a key or name
-// section keeps its place. Files are written in UTF-8 with LF line ends; LF,
-// CR LF and CR are all taken on reading, and a file that is not valid UTF-8
-// is read as Latin-1.
+// Saving writes the whole image through QSaveFile, every write checked, so a
+// failed save (a full disk, say) leaves the old file as it was. Only a
+// regular file of at most 1 MiB is loaded. Loading applies each line as it
+// is read, through the same operations the pages use, and sends nothing to
+// the unit. It never stops half-way: values beyond an array's end are
+// ignored, a value outside 0 to 255 keeps the element's old value, and an
+// empty line in a key or name section keeps its place. Files are written in
+// UTF-8 with LF line ends; LF, CR LF and CR are all taken on reading, and a
+// file that is not valid UTF-8 is read as Latin-1.
 
 #include "core/main.h"
 
@@ -25,11 +26,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -336,8 +334,7 @@ void main::User2file()
     w.head(section::cueroute);
     w.numbers(cueroute, int(cueroute.size()));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(w.out) != w.out.size() || !file.commit())
+    if (!yxsr::writefile(path, w.out))
         ui::instance()->message(QStringLiteral("The file could not be written: ") + nativepath(path));
 }
 
@@ -348,17 +345,22 @@ void main::kreadfile1_Action() { User2file(); }
 void main::Fileload()
 {
     const QString path = yxsr::openyxtfile();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return;
-    QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    switch (const yxsr::readresult r = yxsr::readfile(path, data)) {
+    case yxsr::readresult::ok:
+        break;
+    case yxsr::readresult::missing:
+        return;
+    case yxsr::readresult::failed:
         ui::instance()->message(QStringLiteral("The file could not be read: ") + nativepath(path));
         return;
+    default:
+        ui::instance()->message(QStringLiteral("The file was not read, ") + yxsr::refusal(r) + QStringLiteral(": ")
+                                + nativepath(path));
+        return;
     }
-    file.close();
 
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(data);

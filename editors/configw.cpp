@@ -10,8 +10,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -281,17 +279,22 @@ void Configw::load()
 {
     normmenuarray.clear();
     const QString path = QDir(folder()).filePath(filename());
-    if (!QFileInfo(path).isFile()) {
+    QByteArray bytes;
+    switch (const yxsr::readresult r = yxsr::readfile(path, bytes)) {
+    case yxsr::readresult::ok:
+        break;
+    case yxsr::readresult::missing:
         ui::instance()->message(filename() + QStringLiteral(" Not Found"));
         return;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    case yxsr::readresult::failed:
         ui::instance()->message(filename() + QStringLiteral(" cannot be read: ") + path);
         return;
+    default:
+        ui::instance()->message(filename() + QStringLiteral(" was not read, ") + yxsr::refusal(r)
+                                + QStringLiteral(": ") + path);
+        return;
     }
-    const QStringList lines = filelines(filetext(f.readAll()));
-    f.close();
+    const QStringList lines = filelines(filetext(bytes));
 
     bool menusection = false;   // no section before the first header
     for (const QString &line : lines) {

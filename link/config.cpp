@@ -1,11 +1,10 @@
 #include "link/config.h"
 
 #include "link/ui.h"
+#include "link/yxsr.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -22,6 +21,7 @@ namespace {
 
 QString folderoverride;
 bool failshown = false;   // a failed write was reported and no write has worked since
+bool held = false;        // the file was there but not read: it is left alone
 
 bool needsescape(const QByteArray &s)
 {
@@ -74,21 +74,27 @@ void initconfig(const QString &base)
 {
     parray.fill(QByteArray());
     cfound = false;
+    held = false;
     filename = base + QStringLiteral(".ini");
     const QString path = filepath();
     if (path.isEmpty()) {
         ui::instance()->message(QStringLiteral("config directory missing ") + filename);
         return;
     }
-    QFile f(path);
-    if (!f.exists()) {
+    QByteArray all;
+    const yxsr::readresult r = yxsr::readfile(path, all);
+    if (r == yxsr::readresult::missing) {
         ui::instance()->message(QStringLiteral("config file missing ") + path);
         return;
     }
-    if (!f.open(QIODevice::ReadOnly))
-        return;   // unreadable: go on with an empty table
-    const QByteArray all = f.readAll();
-    f.close();
+    if (r != yxsr::readresult::ok) {
+        // a file that was not read is not replaced by a table that lacks it
+        held = true;
+        const QString why = yxsr::refusal(r);
+        ui::instance()->message(QStringLiteral("config file not read ") + path
+                                + (why.isEmpty() ? QString() : QStringLiteral(", ") + why));
+        return;
+    }
 
     // lines end in LF, CRLF or a lone CR
     int slot = 0;
@@ -185,20 +191,18 @@ void putbool(const QByteArray &key, bool value) { putconfig(key, QVariant(value)
 bool saveconfig()
 {
     const QString path = filepath();
+    if (held)
+        return false;   // the user was told at start-up
     bool ok = false;
     if (!path.isEmpty()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
-            QByteArray all;
-            all.reserve(4096);
-            for (const QByteArray &s : parray) {
-                all += escape(s);
-                all += '\n';
-            }
-            f.write(all);
-            ok = f.commit();
+        QByteArray all;
+        all.reserve(4096);
+        for (const QByteArray &s : parray) {
+            all += escape(s);
+            all += '\n';
         }
+        ok = yxsr::writefile(path, all);
     }
     if (ok) {
         failshown = false;
@@ -236,6 +240,7 @@ void reset()
     filename.clear();
     folderoverride.clear();
     failshown = false;
+    held = false;
 }
 
 } // namespace kov::config

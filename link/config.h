@@ -39,6 +39,10 @@ QString filepath();
 
 // Sets the file name to base + ".ini" and loads the file into an empty table.
 // A missing file shows "config file missing <path>" and leaves it empty.
+// A file that is there but is not read (not a regular file, larger than
+// 1 MiB, or unreadable) shows "config file not read <path>" with the reason;
+// the table stays empty and that file is left as it is: nothing is written
+// to it until the next initconfig.
 void initconfig(const QString &base);
 
 // Index of the pair holding key (cfound true), or of the first free pair
@@ -58,8 +62,11 @@ void putstring(const QByteArray &key, const QByteArray &value);
 void putint(const QByteArray &key, int value);
 void putbool(const QByteArray &key, bool value);
 
-// Writes all 256 slots through QSaveFile; false on failure (the first
-// failure since the last good write shows a message).
+// Writes all 256 slots through QSaveFile, every write checked; false on
+// failure, which leaves the old file whole (the first failure since the last
+// good write shows "config file not saved <path>"). The table keeps its
+// values, so the next save that works writes them all. False, without a
+// message, while the file is left alone (see initconfig).
 bool saveconfig();
 
 // Restores / stores a window's left and top edges under name + "_left" and

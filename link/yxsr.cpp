@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kov::yxsr {
@@ -96,6 +98,52 @@ QString splitdot(QString &t) { return splitat(t, QLatin1Char('.'), true); }
 QByteArray splitdot(QByteArray &t) { return splitat(t, '.', true); }
 QString splitspace2(QString &t) { return splitat(t, QLatin1Char(' '), false); }
 QByteArray splitspace2(QByteArray &t) { return splitat(t, ' ', false); }
+
+readresult readfile(const QString &path, QByteArray &data)
+{
+    data.clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return readresult::missing;
+    if (!info.isFile())
+        return readresult::notfile;
+    if (info.size() > filelimit)
+        return readresult::toolarge;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return readresult::failed;
+    if (f.isSequential())
+        return readresult::notfile;   // it changed since it was looked at
+    // one byte more than allowed shows a file that grew in the meantime
+    QByteArray all = f.read(filelimit + 1);
+    if (f.error() != QFileDevice::NoError)
+        return readresult::failed;
+    if (all.size() > filelimit)
+        return readresult::toolarge;
+    data = all;
+    return readresult::ok;
+}
+
+QString refusal(readresult r)
+{
+    switch (r) {
+    case readresult::notfile: return QStringLiteral("it is not a regular file");
+    case readresult::toolarge: return QStringLiteral("it is larger than 1 MiB");
+    default: return QString();
+    }
+}
+
+bool writefile(const QString &path, const QByteArray &data)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(data) != data.size() || !f.flush()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
 
 namespace {
 const QString yxtfilter = QStringLiteral("yxtxt (*.yxt)");

@@ -10,8 +10,11 @@
 #include "link/midi7d.h"
 #include "link/midi7e.h"
 #include "link/midisrconfig.h"
+#include "support/childprocess.h"
+#include "support/oddfiles.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +197,10 @@ private Q_SLOTS:
     void cancelled();
     void replacing();
     void failures();
+    void fullfilesystem_data();
+    void fullfilesystem();
+    void refused_data();
+    void refused();
 };
 
 // ---- saving and loading again ----
@@ -458,6 +465,72 @@ void tst_userfile::failures()
     w->Fileload();
     QCOMPARE(f->ui.messages.size(), 2);
     QVERIFY(f->ui.messages.at(1).contains(QDir::toNativeSeparators(folder)));
+    QCOMPARE(image(w), before);
+}
+
+// A save that runs out of room part way (a file-size limit in a child process
+// stands in for a full disk) leaves the old file whole and says so.
+void tst_userfile::fullfilesystem_data()
+{
+    QTest::addColumn<int>("limit");   // bytes a file may grow to
+    QTest::newRow("no room at all") << 0;
+    QTest::newRow("room for part") << 1024;
+}
+
+void tst_userfile::fullfilesystem()
+{
+    QFETCH(int, limit);
+    const QString target = path(QStringLiteral("a.yxt"));
+    f->ui.fileanswers << target;
+    w->User2file();
+    const QByteArray old = readfile(target);
+    QVERIFY(old.size() > 1024);
+    fillimage();
+
+    bool ok = false;
+    const QByteArray out = childprocess::run(
+        limit,
+        [&](QDataStream &s) {
+            f->ui.fileanswers << target;
+            w->User2file();
+            s << f->ui.messages;
+        },
+        ok);
+    QVERIFY(ok);
+    QStringList messages;
+    QDataStream s(out);
+    s >> messages;
+    QCOMPARE(readfile(target), old);   // byte for byte, not cut short
+    QCOMPARE(QDir(f->dir.path()).entryList({QStringLiteral("a.yxt*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("a.yxt")});
+    QCOMPARE(messages, QStringList{QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(target)});
+}
+
+// A file that is not a regular file, or is far larger than any user file, is
+// not read: a message names it and nothing changes.
+void tst_userfile::refused_data()
+{
+    oddfiles::addrows();
+}
+
+void tst_userfile::refused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    // a file that would change everything if it were read
+    fillimage();
+    f->ui.fileanswers << path(QStringLiteral("a.yxt"));
+    w->User2file();
+    openwindow();
+    const QMap<QString, QString> before = image(w);
+
+    const QString target = path(QStringLiteral("x.yxt"));
+    QVERIFY(oddfiles::make(target, kind, readfile(path(QStringLiteral("a.yxt")))));
+    f->ui.fileanswers << target;
+    w->Fileload();
+    QCOMPARE(f->ui.messages,
+             QStringList{QStringLiteral("The file was not read, ") + why + QStringLiteral(": ")
+                         + QDir::toNativeSeparators(target)});
     QCOMPARE(image(w), before);
 }
 

@@ -2,6 +2,7 @@
 #include "editors/configw.h"
 #include "link/config.h"
 #include "link/midisrconfig.h"
+#include "support/oddfiles.h"
 #include "support/recorders.h"
 
 #include <QFile>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void fileformat();
     void missingfile_data();
     void missingfile();
+    void refusedfile_data();
+    void refusedfile();
     void rowsateachscrollvalue_data();
     void rowsateachscrollvalue();
     void wheelpages();
@@ -231,6 +234,26 @@ void tst_configw::missingfile()
     w->showconfig(false);
     w->showconfig(true);
     QCOMPARE(ui->messages.size(), 1);
+}
+
+// Only a regular file of at most 1 MiB is read; anything else leaves the
+// window without menu lines and says why, naming the path.
+void tst_configw::refusedfile_data()
+{
+    oddfiles::addrows();
+}
+
+void tst_configw::refusedfile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QString path = QDir(Configw::folder()).filePath(QStringLiteral("KOV-1.yxf"));
+    QVERIFY(oddfiles::make(path, kind, "[Version]\t2.1\n[Norm]\n1\tA\t0\tx\n"));
+    Configw *w = open();
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("KOV-1.yxf was not read, ") + why + QStringLiteral(": ") + path});
+    QVERIFY(w->normmenuarray.isEmpty());
+    QCOMPARE(w->ScrollBar1->maximum(), 0);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Unit Setup         "));
 }
 
 void tst_configw::rowsateachscrollvalue_data()

@@ -1,6 +1,10 @@
 #include "link/config.h"
+#include "support/childprocess.h"
+#include "support/oddfiles.h"
 #include "support/recorders.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +30,10 @@ private Q_SLOTS:
     void plainfileunchanged();
     void fulltable();
     void failedwrite();
+    void fullfilesystem_data();
+    void fullfilesystem();
+    void refused_data();
+    void refused();
     void windowpoz();
 
 private:
@@ -291,6 +299,100 @@ void tst_config::failedwrite()
     // a failed write leaves the old file whole
     config::setfolder(dir->path());
     QVERIFY(readfile().startsWith("a\n3\n"));
+}
+
+// A save that runs out of room part way (a file-size limit in a child process
+// stands in for a full disk) leaves the old file whole and says so once; the
+// table keeps every value and the next save with room writes them all.
+void tst_config::fullfilesystem_data()
+{
+    QTest::addColumn<int>("limit");       // bytes a file may grow to
+    QTest::addColumn<int>("valuesize");   // of the value that makes the file too large
+    QTest::newRow("no room at all") << 0 << 3000;
+    QTest::newRow("room for part, written when flushed") << 1024 << 3000;
+    QTest::newRow("room for 4096 bytes, written at once") << 4096 << 40000;
+}
+
+void tst_config::fullfilesystem()
+{
+    QFETCH(int, limit);
+    QFETCH(int, valuesize);
+    config::initconfig(QStringLiteral("kov1"));
+    config::putint("main_left", 10);
+    config::putstring("cuelabel0", "Mix");
+    const QByteArray old = readfile();
+    QCOMPARE(old.count('\n'), 256);
+    u->messages.clear();
+    const QByteArray big(valuesize, 'x');
+
+    bool ok = false;
+    const QByteArray out = childprocess::run(
+        limit,
+        [&](QDataStream &s) {
+            config::putstring("cues0", big);   // fails part way
+            config::putint("main_left", 11);   // fails again
+            const bool kept = config::getstring("cues0") == big && config::getint("main_left") == 11;
+            const QByteArray ondisk = readfile();
+            const QStringList files = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
+            const QStringList messages = u->messages;
+            childprocess::limitfilesize(-1);
+            const bool saved = config::saveconfig();   // room again
+            s << kept << ondisk << files << messages << saved << u->messages;
+        },
+        ok);
+    QVERIFY(ok);
+    QDataStream s(out);
+    bool kept = false, saved = false;
+    QByteArray ondisk;
+    QStringList files, messages, later;
+    s >> kept >> ondisk >> files >> messages >> saved >> later;
+    QVERIFY(kept);
+    QCOMPARE(ondisk, old);   // byte for byte, not cut short
+    QCOMPARE(files, QStringList{QStringLiteral("kov1.ini")});
+    QCOMPARE(messages, QStringList{QStringLiteral("config file not saved ") + config::filepath()});
+    QVERIFY(saved);
+    QCOMPARE(later, messages);   // the good save adds nothing
+
+    // what the child wrote once it had room holds every value
+    config::initconfig(QStringLiteral("kov1"));
+    QCOMPARE(config::getstring("cues0"), big);
+    QCOMPARE(config::getint("main_left"), 11);
+    QCOMPARE(config::getstring("cuelabel0"), QByteArray("Mix"));
+    QCOMPARE(readfile().count('\n'), 256);
+}
+
+// A preferences file that is not a regular file, or is far larger than any
+// real one, is not read: a message names it, the table stays empty, and the
+// thing is left as it is for the whole run.
+void tst_config::refused_data()
+{
+    oddfiles::addrows();
+}
+
+void tst_config::refused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QString path = dir->filePath(QStringLiteral("kov1.ini"));
+    QVERIFY(oddfiles::make(path, kind, "main_left\n10\n"));
+    const QFileInfo before(path);
+
+    config::initconfig(QStringLiteral("kov1"));
+    QCOMPARE(u->messages, QStringList{QStringLiteral("config file not read ") + path + QStringLiteral(", ") + why});
+    QCOMPARE(config::getint("main_left"), -1);
+
+    // the values of this run stay in memory only
+    QVERIFY(!config::saveconfig());
+    config::putint("main_left", 20);
+    QCOMPARE(config::getint("main_left"), 20);
+    QCOMPARE(u->messages.size(), 1);
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("kov1.ini")});
 }
 
 void tst_config::windowpoz()

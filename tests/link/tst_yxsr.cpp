@@ -1,4 +1,5 @@
 #include "link/yxsr.h"
+#include "support/oddfiles.h"
 #include "support/recorders.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void savedialogconfirm();
     void opendialog();
     void pdfdialog();
+    void readfile_data();
+    void readfile();
 };
 
 void tst_yxsr::captions_data()
@@ -214,6 +217,63 @@ void tst_yxsr::pdfdialog()
     QCOMPARE(u.dialogs[0].title, QStringLiteral("Select a pdf file"));
     QCOMPARE(u.dialogs[0].folder, QCoreApplication::applicationDirPath());
     QVERIFY(u.dialogs[0].filter.contains(QStringLiteral("*.pdf")));
+}
+
+// Only a regular file within the limit is read; anything else is refused
+// before a byte of it is taken, and the result says why.
+void tst_yxsr::readfile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    const auto row = [](const char *kind, yxsr::readresult r) {
+        QTest::newRow(kind) << QString::fromLatin1(kind) << int(r);
+    };
+    row("file", yxsr::readresult::ok);
+    row("empty file", yxsr::readresult::ok);
+    row("file at the limit", yxsr::readresult::ok);
+    row("link to a file", yxsr::readresult::ok);
+    row("missing", yxsr::readresult::missing);
+    row("link to nothing", yxsr::readresult::missing);
+    row("folder", yxsr::readresult::notfile);
+    row("pipe", yxsr::readresult::notfile);
+    row("device", yxsr::readresult::notfile);
+    row("oversized", yxsr::readresult::toolarge);
+}
+
+void tst_yxsr::readfile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("x.yxt"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const auto put = [](const QString &p, const QByteArray &bytes) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QByteArray expected;
+    if (kind == QLatin1String("file")) {
+        expected = QByteArray("[KOV-1]\n1\t1\t5\n\0\xff", 14);
+        QVERIFY(put(path, expected));
+    } else if (kind == QLatin1String("empty file")) {
+        QVERIFY(put(path, QByteArray()));
+    } else if (kind == QLatin1String("file at the limit")) {
+        expected = QByteArray(yxsr::filelimit, 'a');
+        QVERIFY(put(path, expected));
+    } else if (kind == QLatin1String("link to a file")) {
+        expected = "text\n";
+        QVERIFY(put(target, expected));
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(target, path));
+    } else if (kind != QLatin1String("missing")) {
+        QVERIFY(oddfiles::make(path, kind));
+    }
+
+    QByteArray data("old");
+    QCOMPARE(int(yxsr::readfile(path, data)), result);
+    QCOMPARE(data, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_yxsr)
