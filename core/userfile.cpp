@@ -8,10 +8,13 @@
 // regular file of at most 1 MiB is loaded. Loading applies each line as it
 // is read, through the same operations the pages use, and sends nothing to
 // the unit. It never stops half-way: values beyond an array's end are
-// ignored, a value outside 0 to 255 keeps the element's old value, and an
-// empty line in a key or name section keeps its place. Files are written in
-// UTF-8 with LF line ends; LF, CR LF and CR are all taken on reading, and a
-// file that is not valid UTF-8 is read as Latin-1.
+// ignored, and a value outside 0 to 255 keeps the element's old value.
+// An empty line carries nothing, except where the writer writes one: as the
+// first line of "[GPO-3]", "[KOV-1 unitname]" or "[cueroute]" it is that
+// section's (empty) value, and in a key section it stands for its key; so
+// blank lines left between sections or at the end change nothing. Files are
+// written in UTF-8 with LF line ends; LF, CR LF and CR are all taken on
+// reading, and a file that is not valid UTF-8 is read as Latin-1.
 
 #include "core/main.h"
 
@@ -261,10 +264,10 @@ QStringList numberfields(QString rest)
     return l;
 }
 
-bool islist(section s)
+// The sections of one text line, written even when the text is empty.
+bool onelinetext(section s)
 {
-    return s == section::speakers || s == section::inputs || s == section::outputs
-        || s == section::cues || s == section::qin;
+    return s == section::gpo3 || s == section::unitname || s == section::cueroute;
 }
 
 QString nativepath(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -383,7 +386,10 @@ void main::Fileload()
     bool kov2 = false;   // the file holds the KOV-2's two extra keys
     int key = 0;         // the key the next key line is for
 
+    bool afterheader = false;   // the last line was a section's header
     for (const QString &line : splitlines(text)) {
+        const bool first = afterheader;
+        afterheader = false;
         if (line.startsWith(QLatin1Char('['))) {
             if (line.compare(QLatin1String(kov2marker), Qt::CaseInsensitive) == 0) {
                 kov2 = true;
@@ -397,15 +403,13 @@ void main::Fileload()
                 list->setRowCount(0);
             if (current == section::keys || current == section::keynames)
                 key = 0;
+            afterheader = true;
             continue;
         }
 
-        // an empty line carries nothing, but in a key or name section it
-        // stands for its key or row, and in a one-line text section for an
-        // empty text, as the writer writes them
-        if (line.isEmpty() && !islist(current) && current != section::keys
-            && current != section::keynames && current != section::gpo3
-            && current != section::unitname && current != section::cueroute)
+        // an empty line carries nothing where the writer never writes one
+        if (line.isEmpty() && !(first && onelinetext(current)) && current != section::keys
+            && current != section::keynames)
             continue;
 
         switch (current) {

@@ -172,6 +172,33 @@ class tst_userfile : public QObject {
         w->cueroute = QByteArray("\x03\x05\x11\x3F\x00\x21", 6);
     }
 
+    // Loads data as a user file over old values that show where it leaves
+    // them, and checks the image's "name=value" pairs.
+    void loadover(const QByteArray &data, const QStringList &expected)
+    {
+        writefile(path(QStringLiteral("in.yxt")), data);
+        midi7d::maintrim.fill(9);
+        midi7d::alttrim.fill(9);
+        midi7d::minitrim.fill(9);
+        midi7d::zrelgain.fill(9);
+        midi7d::zrelmute.fill(9);
+        w->cueroute = QByteArray(6, '\x01');
+        w->GPO3()->setText(QStringLiteral("Bell"));
+        w->TF_name()->setText(QStringLiteral("Hall"));
+        w->puser(7)->putfunc2(53);   // "Insert"
+        w->puser(8)->putfunc1(49);   // "Swap L/R"
+        w->puser(9)->putfunc1(50);   // "MicLine"
+
+        f->ui.fileanswers << path(QStringLiteral("in.yxt"));
+        w->Fileload();
+        QVERIFY(f->ui.messages.isEmpty());
+        const QMap<QString, QString> m = image(w);
+        for (const QString &e : expected) {
+            const qsizetype at = e.indexOf(QLatin1Char('='));
+            QCOMPARE(m.value(e.left(at)), e.mid(at + 1));
+        }
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -190,8 +217,12 @@ private Q_SLOTS:
 
     void roundtrip();
     void fileshape();
+    void blanklines_data();
+    void blanklines();
     void fixtures_data();
     void fixtures();
+    void emptylines_data();
+    void emptylines();
     void textsbreakinglines();
     void buttons();
     void cancelled();
@@ -286,6 +317,69 @@ void tst_userfile::fileshape()
     QCOMPARE(b.mid(b.indexOf(QStringLiteral("[cueroute]"))), (QStringList{"[cueroute]", "", ""}));
 }
 
+// A saved file with blank lines added where a text editor or a hand leaves
+// them loads the same image as the file itself.
+void tst_userfile::blanklines_data()
+{
+    QTest::addColumn<bool>("before");       // ahead of the first header
+    QTest::addColumn<bool>("between");      // ahead of every later header
+    QTest::addColumn<bool>("afterlines");   // after every line but the keys'
+    QTest::addColumn<int>("trailing");      // at the end
+    QTest::addColumn<QByteArray>("lineend");
+
+    QTest::newRow("between sections") << false << true << false << 0 << QByteArray("\n");
+    QTest::newRow("at the end") << false << false << false << 3 << QByteArray("\n");
+    QTest::newRow("before the first header") << true << false << false << 0 << QByteArray("\n");
+    QTest::newRow("after every line but the keys'") << false << false << true << 0 << QByteArray("\n");
+    QTest::newRow("everywhere, CR LF") << true << true << true << 2 << QByteArray("\r\n");
+    QTest::newRow("everywhere, CR") << true << true << true << 2 << QByteArray("\r");
+}
+
+void tst_userfile::blanklines()
+{
+    QFETCH(bool, before);
+    QFETCH(bool, between);
+    QFETCH(bool, afterlines);
+    QFETCH(int, trailing);
+    QFETCH(QByteArray, lineend);
+
+    fillimage();
+    QMap<QString, QString> saved = image(w);
+    saved.remove(QStringLiteral("valuesloaded"));
+    f->ui.fileanswers << path(QStringLiteral("a.yxt"));
+    w->User2file();
+
+    QList<QByteArray> lines = readfile(path(QStringLiteral("a.yxt"))).split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());   // the end of the last line
+    QByteArray edited;
+    if (before)
+        edited += lineend + lineend;
+    bool keys = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &l = lines.at(i);
+        const bool header = l.startsWith('[');
+        if (header && between && i > 0)
+            edited += lineend;
+        if (header && l != "[KOV2]")
+            keys = l == "[KOV-1 Keynames]";
+        edited += l + lineend;
+        if (afterlines && !keys)
+            edited += lineend;
+    }
+    for (int i = 0; i < trailing; ++i)
+        edited += lineend;
+    writefile(path(QStringLiteral("b.yxt")), edited);
+
+    openwindow();
+    f->ui.fileanswers << path(QStringLiteral("b.yxt"));
+    w->Fileload();
+    QVERIFY(f->ui.messages.isEmpty());
+    QMap<QString, QString> loaded = image(w);
+    loaded.remove(QStringLiteral("valuesloaded"));
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        QCOMPARE(loaded.value(it.key()), it.value());
+}
+
 // ---- hand-written files ----
 
 void tst_userfile::fixtures_data()
@@ -315,9 +409,9 @@ void tst_userfile::fixtures_data()
                        "zrelgain=7 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9"};
     QTest::newRow("short routing keeps the old bytes it lacks")
         << "shortroute.yxt" << QByteArray() << QStringList{"cueroute=1 2 3 1 1 1"};
-    QTest::newRow("empty lines keep their place")
+    QTest::newRow("empty lines: a key keeps its place, a list gets no row")
         << "emptyname.yxt" << QByteArray()
-        << QStringList{"lb_input=Main\tDesk|\t|Stereo 1\tTape", "puser(7)=T/B 1/T/B 2",
+        << QStringList{"lb_input=Main\tDesk|Stereo 1\tTape", "puser(7)=T/B 1/T/B 2",
                        "puser(8)=Swap L/R", "puser(9)=Sum", "puser(10)=Listen 1",
                        "puser(17)=Select Page", "GPO3=", mute};
     const QStringList small{"tolvaflag=1", "kov1type=1", "tkbdversion=5", "ktolva=Tolva", "nexil=false",
@@ -354,27 +448,40 @@ void tst_userfile::fixtures()
     QVERIFY(!data.isEmpty());
     if (!lineend.isEmpty())
         data.replace("\r\n", lineend);
-    writefile(path(QStringLiteral("in.yxt")), data);
+    loadover(data, expected);
+}
 
-    // old values that show where the file leaves them
-    midi7d::maintrim.fill(9);
-    midi7d::alttrim.fill(9);
-    midi7d::minitrim.fill(9);
-    midi7d::zrelgain.fill(9);
-    midi7d::zrelmute.fill(9);
-    w->cueroute = QByteArray(6, '\x01');
-    w->puser(7)->putfunc2(53);   // "Insert"
-    w->puser(8)->putfunc1(49);   // "Swap L/R"
-    w->puser(9)->putfunc1(50);   // "MicLine"
+// Empty lines carry nothing, except where the writer writes them.
+void tst_userfile::emptylines_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("expected");
 
-    f->ui.fileanswers << path(QStringLiteral("in.yxt"));
-    w->Fileload();
-    QVERIFY(f->ui.messages.isEmpty());
-    const QMap<QString, QString> m = image(w);
-    for (const QString &e : expected) {
-        const qsizetype at = e.indexOf(QLatin1Char('='));
-        QCOMPARE(m.value(e.left(at)), e.mid(at + 1));
-    }
+    QTest::newRow("a one-line section's first line is its value, also when empty")
+        << QByteArray("[GPO-3]\n\n[KOV-1 unitname]\n\n[cueroute]\n\n")
+        << QStringList{"GPO3=", "TF_name=", "cueroute="};
+    QTest::newRow("further empty lines there keep the value")
+        << QByteArray("[GPO-3]\nDoor\n\n\n[KOV-1 unitname]\nRoom\n\n[cueroute]\n1\t2\t3\t4\t5\t6\t\n\n")
+        << QStringList{"GPO3=Door", "TF_name=Room", "cueroute=1 2 3 4 5 6"};
+    QTest::newRow("a later line still wins")
+        << QByteArray("[GPO-3]\n\nDoor\n") << QStringList{"GPO3=Door"};
+    QTest::newRow("CR LF, and a header ends the section")
+        << QByteArray("[GPO-3]\r\n\r\n[KOV-1 unitname]\r\nRoom\r\n\r\n[Mute]\r\n\r\n")
+        << QStringList{"GPO3=", "TF_name=Room", "zrelmute=9 9 9 9 9"};
+    QTest::newRow("no rows in a list")
+        << QByteArray("[Output Names]\n\nMain\tBig\n\n\nAlternate\tNear\nMini\tTiny\n\n")
+        << QStringList{"lb_output=Main\tBig|Alternate\tNear|Mini\tTiny"};
+    QTest::newRow("nothing in other sections, or before the first")
+        << QByteArray("\n\n[KOV-1]\n\n3\t3\t5\n\n[Nexil]\n\ntrue\n\n[Mute]\n\n1\t2\t3\t4\t5\t\n\n")
+        << QStringList{"tolvaflag=3", "nexil=true", "zrelmute=1 2 3 4 5", "GPO3=Bell", "TF_name=Hall",
+                       "cueroute=1 1 1 1 1 1"};
+}
+
+void tst_userfile::emptylines()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, expected);
+    loadover(data, expected);
 }
 
 // TAB, CR and LF inside a text would break its line: they are saved as blanks.
