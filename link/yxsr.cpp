@@ -114,8 +114,11 @@ readresult readfile(const QString &path, QByteArray &data)
         return readresult::failed;
     if (f.isSequential())
         return readresult::notfile;   // it changed since it was looked at
-    // one byte more than allowed shows a file that grew in the meantime
-    QByteArray all = f.read(filelimit + 1);
+    // one byte more than it held shows a file that grew in the meantime; it
+    // is then read on, but never more than one byte past the limit
+    QByteArray all = f.read(info.size() + 1);
+    if (all.size() > info.size())
+        all += f.read(filelimit + 1 - all.size());
     if (f.error() != QFileDevice::NoError)
         return readresult::failed;
     if (all.size() > filelimit)
